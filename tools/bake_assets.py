@@ -11,6 +11,7 @@ Baked files are named by a hash of what they were made from, so only what change
 
 import argparse
 import hashlib
+import importlib.machinery
 import importlib.util
 import multiprocessing
 import os
