@@ -233,7 +233,7 @@ def star_chip(x, y, radius):
     return place(x, y, chip, radius / 29)
 
 
-def gold_text(x, y, words, size, family=svg.HEAVY, fill=GILT, rim=OUTLINE, thicken=0):
+def gold_text(x, y, words, size, family=svg.HEAVY, fill=GILT, rim=OUTLINE, thicken=1):
     """Bevelled gold lettering with a dark rim and its baseline at y. thicken adds weight to thin brush strokes."""
     def layer(paint, weight, drop=0):
         return svg.text(x, y + drop, words, size, paint, family, paint, weight)

@@ -4,7 +4,7 @@ import math
 import random
 
 from motifs import (TRIM, around, bloom, blossom, blurred, circle, cloud, drawing, ellipse, fade, fret_corner, glow,
-                    in_corners, lattice, line, mirrored, path, place, plum_branch, rect, sparkle)
+                    in_corners, lattice, line, path, place, plum_branch, rect, sparkle)
 from svg import GOLD
 
 WIDTH, HEIGHT = 1280, 720
@@ -22,12 +22,12 @@ def wood():
         grain += line(f"M0 {y}C300 {y + sway:.0f} 500 {y - sway:.0f} 760 {y}S1100 {y + sway:.0f} 1280 {y + 4}",
                       chance.choice(("#000", "#000", "#a05a28")), chance.uniform(.8, 3),
                       opacity=chance.uniform(.04, .13))
-    pearl = fade("#bff0e4", "#f6e6f4", "#a8c4f4", "#f4eec8", towards=(1, 1))
-    inlay = (plum_branch(-10, 690, 460, -42, "#b4c8c4", pearl, "#3a1c10", 4)
-             + plum_branch(1290, 50, 440, 146, "#b4c8c4", pearl, "#3a1c10", 9)
+    pearl = fade("#5cffd8", "#f0fff8", "#70b8ff", "#ffb8f0", towards=(1, 1))
+    inlay = (plum_branch(-10, 690, 460, -42, "#d8b878", pearl, "#3a1c10", 4)
+             + plum_branch(1290, 50, 440, 146, "#d8b878", pearl, "#3a1c10", 9)
              + "".join(cloud(x, y, size, pearl, "#2a1309", x > 640) for x, y, size in
                        ((170, 150, 150), (290, 205, 90), (1110, 580, 160), (980, 640, 96))))
-    return (wash(bloom("#532914", "#26110a", centre=(.5, .42), radius=.7)) + grain + place(0, 0, inlay, opacity=.2)
+    return (wash(bloom("#48220f", "#1e0d07", centre=(.5, .42), radius=.7)) + grain + place(0, 0, inlay, opacity=.3)
             + wash(bloom((.5, "#000", 0), (1, "#000", .55), radius=.75)))
 
 
@@ -57,9 +57,11 @@ def house(x, y, scale):
     """A tiled house whose eaves are at y."""
     windows = "".join(rect(left, 20, 34, 48, fade("#ffd98a", "#e08a30")) + lattice(left, 20, 34, 48, "#4a2410", 5, .9)
                       for left in (-84, -44, 10, 50))
-    tiles = "".join(f"M{i * 7.4:.1f} -52Q{i * 8.4:.1f} -18 {i * 11.4:.1f} {8 - i * i * .09:.1f}" for i in range(-12, 13))
-    return place(x, y, rect(-104, 0, 208, 150, "#0c0c18") + windows + glow(0, 46, 140, "#ff9c38", .22)
-                 + path("M-94-54H94Q108-16 156-16Q134 14 0 14Q-134 14-156-16Q-108-16-94-54Z", fade("#2c3c66", "#10162c"))
+    tiles = "".join(f"M{i * 7.4:.1f} -52Q{i * 8.4:.1f} -18 {i * 11.4:.1f} {8 - i * i * .09:.1f}"
+                    for i in range(-12, 13))
+    return place(x, y, rect(-104, 0, 208, 200, "#0c0c18") + windows + glow(0, 46, 140, "#ff9c38", .22)
+                 + path("M-94-54H94Q108-16 156-16Q134 14 0 14Q-134 14-156-16Q-108-16-94-54Z",
+                        fade("#2c3c66", "#10162c"))
                  + line(tiles, "#090d1e", 2.4) + line("M-156-16Q-134 14 0 14Q134 14 156-16", "#070914", 5)
                  + path("M-104-68Q0-50 104-68L98-52Q0-44-98-52Z", "#141c38")
                  + line("M-104-68Q0-50 104-68M96-52Q110-17 156-17", "#8298cc", 1.2, opacity=.7), scale)
@@ -77,12 +79,12 @@ def night():
     vapour = fade("#8c9cd0", "#3c4a84")
     clouds = (cloud(1120, 226, 190, vapour, "#b8c4ec") + cloud(920, 206, 120, vapour, "#b8c4ec", True))
     hills = (ridge(420, 76, "#34467e", "#55609a", 3) + ridge(500, 66, "#1e2c5a", "#3c4678", 8)
-             + ridge(590, 48, "#121a3a", "#242a52", 1))
+             + ridge(590, 48, "#141c40", "#0c1028", 1))
     town = "".join(house(*spot) for spot in ((470, 650, .5), (790, 644, .46), (630, 684, .62), (330, 668, .66),
                                              (960, 664, .7), (120, 622, 1.15), (1180, 630, 1.1)))
     return (wash(fade("#070b22", (.4, "#182558"), (.7, "#464c8a"), (1, "#464c8a"))) + stars + moon
             + place(0, 0, clouds, opacity=.85) + hills + town
-            + plum_branch(-20, 50, 400, 16, "#0a0a1a", "#e8b0c8", "#8c2c54", 9)
+            + plum_branch(-20, 50, 400, 16, "#3c2c48", "#e8b0c8", "#8c2c54", 9)
             + wash(bloom((.55, "#02030c", 0), (1, "#02030c", .55), radius=.75)))
 
 

@@ -70,7 +70,8 @@ def pictures():
     yield "check_on", drawing(40, 40, check_box() + solid("M8 20L13 15.5L18 22Q25 10 34 3L38 8Q27 17 19 33Z", RUBY,
                                                           "#4d0808", 2, 1))
     yield "radio_off", drawing(40, 40, radio())
-    yield "radio_on", drawing(40, 40, radio() + circle(20, 20, 9, RUBY, "#5e0a0a", 1) + ellipse(20, 16, 5.5, 3.5, GLOSS))
+    bead = circle(20, 20, 9, RUBY, "#5e0a0a", 1) + ellipse(20, 16, 5.5, 3.5, GLOSS)
+    yield "radio_on", drawing(40, 40, radio() + bead)
     yield "switch_on", switch(fade("#126a2c", "#45c455"), IVORY, 74, line("M22 22l6 6l11-12", "#f2ffe8", 3.6))
     yield "switch_off", switch(fade("#1c1410", "#4c4038"), SILVER, 22, circle(66, 22, 6.5, "none", "#a1948a", 3))
     track = rect(1, 1, 38, 18, fade("#0c0503", "#3a1f10"), 9, fade("#7a4e16", "#d6a442"), 1.6)

@@ -11,7 +11,8 @@ def vault():
     return (rect(11, 52, 10, 7, "#2b313a", 2, OUTLINE) + rect(43, 52, 10, 7, "#2b313a", 2, OUTLINE)
             + solid(box_path(6, 6, 52, 48, 6), STEEL) + solid(box_path(12, 11, 40, 38, 3), SILVER, "#222a35", 2, 1)
             + rect(9, 16, 6, 8, GILT, 1.5, OUTLINE, 1) + rect(9, 36, 6, 8, GILT, 1.5, OUTLINE, 1)
-            + circle(33, 30, 14, STEEL, "#222a35", 1) + place(33, 30, wheel) + solid(disc_path(33, 30, 5), GILT, weight=2))
+            + circle(33, 30, 14, STEEL, "#222a35", 1) + place(33, 30, wheel)
+            + solid(disc_path(33, 30, 5), GILT, weight=2))
 
 
 def ticket():
@@ -50,7 +51,8 @@ def warning():
 
 def bell():
     return (solid(disc_path(32, 9, 4.5), BRASS) + solid(disc_path(32, 52, 6.5), BRASS)
-            + solid("M32 10C46 10 48 22 48 31Q48 41 55 45Q57 50 52 50H12Q7 50 9 45Q16 41 16 31C16 22 18 10 32 10Z", GILT)
+            + solid("M32 10C46 10 48 22 48 31Q48 41 55 45Q57 50 52 50H12Q7 50 9 45Q16 41 16 31C16 22 18 10 32 10Z",
+                    GILT)
             + line("M14 42H50", "#9c5a08") + line("M22 31Q21 19 28 16", "#fff", 2.6, opacity=.8))
 
 
@@ -84,7 +86,8 @@ def gift():
 
 
 def link_lost():
-    return (solid("M4 21Q30-3 56 21L50 28Q30 10 10 28Z", SILVER) + solid("M15 33Q30 19 45 33L39 40Q30 32 21 40Z", SILVER)
+    return (solid("M4 21Q30-3 56 21L50 28Q30 10 10 28Z", SILVER)
+            + solid("M15 33Q30 19 45 33L39 40Q30 32 21 40Z", SILVER)
             + solid(disc_path(30, 48, 5.5), SILVER) + solid(disc_path(48, 46, 12), RUBY)
             + line("M43.5 41.5l9 9m0-9l-9 9", "#fff", 3.4))
 

@@ -17,11 +17,12 @@ def seal():
 
 
 def pictures():
-    boughs = (plum_branch(210, 120, 190, -160, "#5a2c12", "#ffd3dc", "#d8344c", 4)
-              + plum_branch(350, 112, 180, -22, "#5a2c12", "#ffd3dc", "#d8344c", 9))
+    boughs = (plum_branch(212, 124, 172, -156, "#5a2c12", "#ffd3dc", "#d8344c", 4)
+              + plum_branch(362, 128, 172, -20, "#5a2c12", "#ffd3dc", "#d8344c", 9))
     clouds = cloud(150, 208, 150, IVORY, "#7a4208", True) + cloud(392, 216, 130, IVORY, "#7a4208")
     leaf = fade("#fffbe0", (.35, "#ffdc5c"), (.6, "#f7b01e"), (1, "#d07c0c"))
-    title = gold_text(270, 190, "다로브", 250, BRUSH, leaf, OUTLINE, 8)
+    gilt_edge = text(272, 200.7, "다로브", 246, "#c98c22", BRUSH, "#c98c22", 34)
+    title = gilt_edge + gold_text(272, 197, "다로브", 246, BRUSH, leaf, OUTLINE, 8)
     body = (shadowed(boughs + place(280, 126, sun()) + clouds, 3, 3) + shadowed(title, 4, 4, opacity=.7)
-            + shadowed(place(508, 170, seal(), turn=5)) + sparkle(160, 72, 16) + sparkle(420, 160, 11))
+            + shadowed(place(500, 172, seal(), turn=5)) + sparkle(160, 72, 16) + sparkle(420, 160, 11))
     yield "logo_darov", drawing(560, 260, body)

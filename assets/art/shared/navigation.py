@@ -35,7 +35,8 @@ def my_room():
 
 def jackpot():
     return (solid(star_path(48, 44, 41, 14, .8), GILT) + circle(48, 44, 29, RUBY, OUTLINE)
-            + place(48, 44, around(14, circle(0, -25.5, 1.6, "#fff6c4"))) + gold_text(48, 55, "777", 31)
+            + place(48, 44, around(14, circle(0, -25.5, 1.6, "#fff6c4")))
+            + gold_text(48, 55, "777", 31, fill=IVORY, thicken=1.8)
             + coin_stack(22, 79, 14, 3) + coin_stack(74, 79, 14, 3) + coin(48, 77, 13) + sparkle(76, 16, 10))
 
 
@@ -99,7 +100,8 @@ def mission():
 def notice():
     """A loudhailer."""
     horn = (solid("M-22 8L-17 32H-6L-9 8Z", TIMBER) + solid(box_path(-36, -11, 20, 22, 7), GILT)
-            + solid("M-20-12Q2-14 17-29V29Q2 14-20 12Z", RUBY, depth=2.5) + line("M-14-7Q0-9 9-17", "#fff", 2.4, opacity=.6)
+            + solid("M-20-12Q2-14 17-29V29Q2 14-20 12Z", RUBY, depth=2.5)
+            + line("M-14-7Q0-9 9-17", "#fff", 2.4, opacity=.6)
             + ellipse(18, 0, 10, 30, GILT, OUTLINE, 2) + ellipse(19, 0, 6, 24, fade("#3a0808", "#8c1410"))
             + ellipse(17, 0, 4, 7, GILT))
     waves = "M35-15l9-6M37 0h10M35 15l9 6"
@@ -122,13 +124,15 @@ def poker():
 def spin():
     """A slot machine."""
     reel = fade("#b8b0a0", "#fff", "#fff", "#b8b0a0")
-    reels = "".join(rect(x - 8, 35, 16, 25, reel, 2) + text(x, 55, "7", 21, RED) for x in (25, 43, 61))
+    reels = "".join(rect(x - 8, 35, 16, 25, reel, 2) + text(x, 55, "7", 20, RED, outline=RED, outline_width=1.4)
+                    for x in (25, 43, 61))
     return (line("M76 58H85V28", OUTLINE, 6) + line("M76 58H85V28", "#d3dae2", 3) + solid(disc_path(85, 24, 6), RUBY)
             + solid("M10 78V28Q10 8 43 8Q76 8 76 28V78Z", RUBY, depth=2.5) + rect(14, 32, 58, 31, OUTLINE, 4, GILT, 3)
             + reels + solid(star_path(43, 20, 8.5), GILT, weight=2, depth=1)
             + mirrored(43, circle(20, 24, 2.4, "#fff2a8") + circle(29, 19, 2.4, "#fff2a8"))
             + solid("M10 67H76L81 77V87H5V77Z", GILT) + rect(26, 79, 34, 5, OUTLINE, 2)
-            + "".join(ellipse(x, 72, 5.5, 2.6, paint, OUTLINE, 1) for x, paint in ((25, JADE), (43, RUBY), (61, AZURE))))
+            + "".join(ellipse(x, 72, 5.5, 2.6, paint, OUTLINE, 1)
+                      for x, paint in ((25, JADE), (43, RUBY), (61, AZURE))))
 
 
 def offer():

@@ -21,7 +21,8 @@ def corner_fitting():
 def paper():
     sheet = fade("#fbf3df", (.25, "#f7eed8"), (.75, "#f3e8d0"), (1, "#ebdab6"))
     body = (under(200, 160, 14) + plate(1, 1, 198, 157, fade("#5a2414", "#2c120a"), 13, 1.5)
-            + rect(9, 9, 182, 141, sheet, 5, TRIM, 1.8) + rect(11.5, 11.5, 177, 136, "none", 3, "#8a5a20", 3, opacity=.1)
+            + rect(9, 9, 182, 141, sheet, 5, TRIM, 1.8)
+            + rect(11.5, 11.5, 177, 136, "none", 3, "#8a5a20", 3, opacity=.1)
             + in_corners(200, 159, corner_fitting() + fret_corner(19, 19, 16, "#d9bf8a", 1.1)))
     return sliced(200, 160, body, 42)
 
@@ -90,7 +91,7 @@ def pictures():
                                             fade("#8a5a1c", "#e0ae48"), 1.6), 20, 0)
     yield "panel_notice", sliced(240, 64, notice(), 52, 8)
     frame = box_path(1.5, 1.5, 69, 69, 10) + box_path(5.5, 5.5, 61, 61, 6)
-    stud = solid("M1.5 11Q1.5 1.5 11 1.5H17L14 7Q7 7 7 14L1.5 17Z", GILT, weight=1.2, depth=.8)
+    stud = solid("M1.5 11Q1.5 1.5 11 1.5H17L14 7Q7 7 7 14L1.5 17Z", GILT, "#8f5a12", 1, .8)
     yield "frame_gold", sliced(72, 72, solid(frame, TRIM, weight=2, depth=.8) + in_corners(72, 72, stud), 20)
     halo = (blurred(rect(9, 9, 78, 78, "none", 12, "#ffb81c", 8), 3)
             + blurred(rect(9, 9, 78, 78, "none", 12, "#fff4c0", 2.6), .7))

@@ -102,7 +102,8 @@ def floor():
 def cushion():
     return (blurred(ellipse(0, 26, 96, 16, "#000", opacity=.7), 6)
             + path("M-92 14Q-96 32-76 32H60Q76 32 78 16L88-20Z", "#3c0a0a")
-            + path("M-50-24Q20-32 88-22Q88 0 76 18Q-10 28-92 16Q-78-8-50-24Z", bloom("#a82a1e", "#5e100e"), "#a87828", 1.2)
+            + path("M-50-24Q20-32 88-22Q88 0 76 18Q-10 28-92 16Q-78-8-50-24Z",
+                   bloom("#a82a1e", "#5e100e"), "#a87828", 1.2)
             + ellipse(4, -3, 28, 10, "none", "#c99a3c", 1.4) + ellipse(4, -3, 16, 5.5, "none", "#c99a3c", 1))
 
 
@@ -129,10 +130,22 @@ def moon_jar():
             + path("M-17-44H17V-37C54-24 52 30 20 44H-20C-52 30-54-24-17-37Z", glaze))
 
 
+def chest():
+    """A lacquer chest with brass fittings."""
+    door = (rect(-46, -34, 45, 56, "#2a0f08", 1, "#7a4a1c", 1) + blossom(-26, -6, 9, "#7f9c94", "#2a0f08")
+            + rect(-49, -28, 7, 9, TRIM, 1) + rect(-49, 8, 7, 9, TRIM, 1)
+            + path("M-54 28H-30Q-42 34-44 44H-56Z", FRAME))
+    return (blurred(ellipse(0, 44, 68, 8, "#000", opacity=.8), 4)
+            + rect(-54, -42, 108, 72, fade("#6a2412", "#34110a"), 0, "#140803") + mirrored(0, door)
+            + path("M-66-54Q-60-49-52-49H52Q60-49 66-54L62-41H-62Z", "#7c3418", "#140803", 1)
+            + circle(0, -6, 9, TRIM, FRAME, 1) + rect(-5, -8, 10, 4, FRAME, 1))
+
+
 def pictures():
     gloom = bloom((.45, "#0a0302", 0), (1, "#0a0302", .8), radius=.75)
     body = (rect(0, 0, WIDTH, HEIGHT, "#1a0b05") + doors() + floor() + beams()
             + rect(0, 0, WIDTH, HEIGHT, "#140603", opacity=.16) + folding_screen() + mirrored(CENTRE, pillar())
-            + place(1040, 512, moon_jar()) + mirrored(CENTRE, place(272, 626, cushion())) + table()
+            + place(240, 504, chest()) + place(1040, 512, moon_jar())
+            + mirrored(CENTRE, place(272, 626, cushion())) + table()
             + rect(0, 0, WIDTH, HEIGHT, gloom) + mirrored(CENTRE, lantern(190, 196, 104) + lantern(296, 140, 66)))
     yield "bg_room", drawing(WIDTH, HEIGHT, body)
