@@ -42,7 +42,8 @@ struct HostOptions {
     /// Noon in Seoul on 15 January 2025, until a window sets the real time.
     DateTime startTime = DateTime::fromEpochMilliseconds(1'736'910'000'000);
     int utcOffsetSeconds = 9 * 3600;
-    /// The clock is moved by a script: each frame first waits for what is under way on the network, and nothing is heard.
+    /// The clock is moved by a script: each frame first waits for what is under way on the network, and nothing is
+    /// heard.
     bool scripted = true;
 };
 

@@ -24,7 +24,9 @@ public:
         return static_cast<int>(low + static_cast<std::int64_t>(next() % span));
     }
 
-    float real(float low = 0, float high = 1) { return low + (high - low) * static_cast<float>(next() >> 40) * 0x1p-24f; }
+    float real(float low = 0, float high = 1) {
+        return low + (high - low) * static_cast<float>(next() >> 40) * 0x1p-24f;
+    }
     bool chance(float probability) { return real() < probability; }
 
     template <class Range>
