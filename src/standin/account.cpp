@@ -1,0 +1,31 @@
+#include "standin/account.h"
+
+#include <algorithm>
+
+namespace darov::standin {
+
+Account Account::returningPlayer(Day today) {
+    return {.nickname = "단골손님",
+            .money = 30'000'000,
+            .twoCard = {.wins = 7, .losses = 3},
+            .threeCard = {.wins = 2, .losses = 4},
+            .lastLoginDay = today,
+            .attendance = 3};
+}
+
+void credit(std::int64_t& wallet, std::int64_t amount) {
+    const auto bounded = [](std::int64_t money) { return std::clamp(money, -kMostMoney, kMostMoney); };
+    wallet = std::max<std::int64_t>(0, bounded(bounded(wallet) + bounded(amount)));
+}
+
+bool charge(std::int64_t& wallet, std::int64_t price) {
+    if (price < 0 || wallet < price) return false;
+    wallet -= price;
+    return true;
+}
+
+void post(Account& account, Reward reward, std::int64_t count, std::string title) {
+    account.mailbox.push_back({++account.lastMailIndex, reward, count, std::move(title), account.day + 7});
+}
+
+}  // namespace darov::standin
