@@ -2,7 +2,13 @@
 
 #include <cassert>
 
+#include "core/replies/parse_code.h"
+#include "core/state/all_object.h"
+#include "core/state/darov.h"
 #include "core/state/deployment.h"
+#include "core/state/game_room.h"
+#include "core/state/rows.h"
+#include "core/state/user.h"
 #include "platform/host/host.h"
 
 namespace darov {
@@ -26,6 +32,12 @@ struct RunState {
 
     Registration registration{this};
     Deployment deployment;
+    Darov darov{deployment};
+    User user;
+    GameRoom gameRoom;
+    AllObject allObject;
+    JackpotInfomationData announcements;
+    ParseCode parseCode;
 };
 
 Client::Client(const Deployment& deployment) : state_(std::make_unique<RunState>(deployment)) {}
@@ -36,6 +48,30 @@ Client::~Client() {
 
 const Deployment& Deployment::Instance() {
     return current->deployment;
+}
+
+Darov& Darov::Instance() {
+    return current->darov;
+}
+
+User& User::Instance() {
+    return current->user;
+}
+
+GameRoom& GameRoom::Instance() {
+    return current->gameRoom;
+}
+
+AllObject& AllObject::Instance() {
+    return current->allObject;
+}
+
+JackpotInfomationData& JackpotInfomationData::Instance() {
+    return current->announcements;
+}
+
+ParseCode& ParseCode::Instance() {
+    return current->parseCode;
 }
 
 }  // namespace darov
