@@ -1,8 +1,10 @@
 #include "core/client.h"
 
 #include <cassert>
+#include <optional>
 
 #include "core/replies/parse_code.h"
+#include "core/sound/sound_managers.h"
 #include "core/state/all_object.h"
 #include "core/state/darov.h"
 #include "core/state/deployment.h"
@@ -38,6 +40,10 @@ struct RunState {
     AllObject allObject;
     JackpotInfomationData announcements;
     ParseCode parseCode;
+
+    std::optional<BG_Manager> music{std::in_place};
+    EffectSound_Manager click;
+    ButtonTouchSound fallbackClick;
 };
 
 Client::Client(const Deployment& deployment) : state_(std::make_unique<RunState>(deployment)) {}
@@ -72,6 +78,23 @@ JackpotInfomationData& JackpotInfomationData::Instance() {
 
 ParseCode& ParseCode::Instance() {
     return current->parseCode;
+}
+
+BG_Manager& BG_Manager::Instance() {
+    return *current->music;
+}
+
+EffectSound_Manager& EffectSound_Manager::Instance() {
+    return current->click;
+}
+
+ButtonTouchSound& ButtonTouchSound::Instance() {
+    return current->fallbackClick;
+}
+
+void resetSoundManagers() {
+    current->music.emplace();
+    current->click = {};
 }
 
 }  // namespace darov

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace darov {
+
+/// Quits: on Android through the quit helper half a second later, elsewhere at once. A change of scene does not stop
+/// it.
+void CloseGame();
+
+/// Quits now, on any platform.
+void quitApplication();
+
+}  // namespace darov
