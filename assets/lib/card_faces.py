@@ -91,7 +91,7 @@ def cherry_mass(seed, spots):
 
 def cherry_and_curtain():
     curtain = ""
-    for i, color in enumerate((PURPLE, WHITE, RED, GOLD, BLACK, GOLD, RED, WHITE, PURPLE)):
+    for i, color in enumerate((PURPLE, WHITE, RED, GOLD, GREEN, GOLD, RED, WHITE, PURPLE)):
         left, right = 3 + 16 * i, 19 + 16 * i
         top_left, top_right = (along((3, 118, 75, 146, 147, 118), step / 9)[1] for step in (i, i + 1))
         curtain += shape(f"M{left} {top_left:.1f}L{right} {top_right:.1f}Q{right + 5} 170 {right} 205"
@@ -124,10 +124,10 @@ def wisteria_bower(fronds, clusters):
 
 
 def wisteria_and_cuckoo():
-    return (shape("M104 112A50 50 0 1 1 30 178A43 43 0 0 0 104 112Z", RED)
+    return (shape("M106 110A54 54 0 1 1 28 180C62 204 130 170 106 110Z", RED, BLACK)
             + wisteria_bower(((30, 10, 16, 60, 22, 118, 11), (80, 8, 72, 40, 78, 80, 7),
                               (124, 8, 136, 50, 128, 104, 10)), ((50, 20, 13), (103, 20, 11)))
-            + place(motif.cuckoo(), 70, 156, 1.2, -8))
+            + place(motif.cuckoo(), 68, 150, 1.16, -8))
 
 
 def wisteria():
@@ -194,14 +194,14 @@ def peonies():
 
 
 def clover(*stems):
-    return "".join(motif.frond(curve, color, pairs, 0.92) for *curve, pairs, color in stems)
+    return "".join(motif.frond(curve, color, pairs, 1.1) for *curve, pairs, color in stems)
 
 
 def clover_and_boar():
-    return (clover((30, 160, 12, 100, 26, 56, 10, RED), (52, 150, 40, 70, 62, 24, 12, BLACK),
-                   (76, 150, 68, 70, 94, 22, 12, RED), (100, 150, 100, 80, 124, 28, 12, RED),
-                   (122, 160, 122, 110, 138, 76, 8, BLACK))
-            + shape("M0 190Q70 176 150 190V228H0Z", GOLD, BLACK) + place(motif.boar(), 76, 152, 1.06, -3)
+    return (clover((30, 160, 12, 100, 26, 56, 10, RED), (52, 150, 40, 70, 62, 24, 12, DEEP_RED),
+                   (76, 150, 68, 70, 94, 22, 12, RED), (100, 150, 100, 80, 124, 28, 12, DEEP_RED),
+                   (122, 150, 122, 110, 138, 76, 7, RED))
+            + shape("M0 190Q70 176 150 190V228H0Z", GOLD, BLACK) + place(motif.boar(), 77, 152, 1.03, -3)
             + clover((70, 228, 44, 200, 16, 206, 6, RED), (70, 228, 100, 200, 134, 206, 7, RED)))
 
 
@@ -230,8 +230,8 @@ def pampas_and_moon():
 
 def pampas_and_geese():
     return (shape("M0 108Q50 94 80 104T150 98V170H0Z", PALE_GOLD) + pampas_hill(138)
-            + place(motif.goose(), 98, 44, 1.05, 8) + place(motif.goose(), 52, 80, 1.05, 4)
-            + place(motif.goose(ORANGE), 104, 110, 1, 8))
+            + place(motif.goose(), 98, 44, 1.05, 8) + place(motif.goose(), 56, 78, 1.05, 4)
+            + place(motif.goose(ORANGE), 106, 116, 1, 8))
 
 
 def chrysanthemum_leaves(*spots):
@@ -268,9 +268,10 @@ def maple_and_deer():
 
 def maple():
     return (boughs((150, 190, 104, 120, 108, 20, 8, 3), (132, 164, 80, 200, 24, 180, 5, 2))
+            + line("M120 150Q50 150 22 84M110 70Q100 30 84 24", BLACK, 2)
             + maple_leaves((118, 32, 1.1, 30), (84, 24, 0.8, -50), (110, 76, 1.1, -130), (128, 108, 0.95, 80),
                            (106, 140, 1.05, -160), (28, 184, 1.15, -100), (124, 176, 1, 120), (70, 198, 1.1, 190),
-                           (22, 138, 0.8, -30), (112, 208, 0.85, 140), (22, 84, 0.8, -150))
+                           (26, 136, 0.95, -110), (112, 208, 0.85, 140), (24, 82, 0.95, -20))
             + ribbon(BLUE, "청단", 62, 102))
 
 

@@ -91,14 +91,11 @@ def chrysanthemum(outer=GOLD, inner=PALE_GOLD):
 
 
 def maple_leaf(fill):
-    lobes = ((-122, 10), (-82, 16), (-41, 20), (0, 23), (41, 20), (82, 16), (122, 10))
-    outline = "M0 3"
-    for angle, length in lobes:
-        points = (polar(length * 0.66, angle - 19), polar(length, angle),
-                  polar(length * 0.66, angle + 19), polar(7 if angle < 122 else 2, angle + 20))
-        outline += "Q{:.1f} {:.1f} {:.1f} {:.1f}Q{:.1f} {:.1f} {:.1f} {:.1f}".format(*sum(points, ()))
-    veins = "".join("M0 0L{:.1f} {:.1f}".format(*polar(length * 0.66, angle)) for angle, length in lobes)
-    return shape(outline + "Z", fill, BLACK, 1) + line(veins, BLACK, 0.6, 0.7) + line("M0 0Q0 7 2 11", BLACK, 1.1)
+    half = ((0, 5), (7, 8), (13, 8), (9.5, 3), (16, 1), (22, -6), (15, -6), (16, -10), (16.5, -17), (9, -14),
+            (5.5, -10), (6.5, -16), (3.5, -17), (0, -25))
+    outline = polygon((*half, *((-x, y) for x, y in reversed(half))))
+    veins = mirrored(line("M0 1L12-12M0 1L15-3M0 1L8 6", BLACK, 0.6, 0.7))
+    return shape(outline, fill, BLACK, 1.1) + veins + line("M0-17V1Q0 9 2 13", BLACK, 0.9)
 
 
 def cloud(fill=GOLD, edge=BLACK):
