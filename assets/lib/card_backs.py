@@ -99,7 +99,8 @@ def jewels():
 
 
 def crystals():
-    prism = (shape("M-11 0V-58L0-76L11-58V0L0 8Z", "#b9a8f2", "#3c2f86", 1.4) + shape("M-11 0V-58L0-76L-3-56V6Z", "#fff")
+    prism = (shape("M-11 0V-58L0-76L11-58V0L0 8Z", "#b9a8f2", "#3c2f86", 1.4)
+             + shape("M-11 0V-58L0-76L-3-56V6Z", "#fff")
              + shape("M11 0V-58L0-76L5-56V4Z", "#8672d8") + line("M-11-58L-3-56H5L11-58", "#fff", 0.8))
     return (mirrored(place(prism, 10, 42, 0.62, 52) + place(prism, 6, 42, 0.92, 24)) + place(prism, 0, 42, 1.3)
             + scatter(motif.sparkle(), (-5, -42, 1.2), (36, -34, 0.7), (-38, 4, 0.6)))

@@ -3,7 +3,8 @@
 import random
 
 import card_motifs as motif
-from card_motifs import BLACK, BLUE, DEEP_GREEN, DEEP_RED, GOLD, GREEN, ORANGE, PALE_GOLD, PINK, PURPLE, RED, SKY, WHITE
+from card_motifs import (BLACK, BLUE, DEEP_GREEN, DEEP_RED, GOLD, GREEN, ORANGE, PALE_GOLD, PAPER, PINK, PURPLE, RED,
+                         SKY, WHITE)
 from inkwork import along, box, brush, darker, disc, lighter, line, place, shape
 from svg import text
 
@@ -22,8 +23,8 @@ def boughs(*limbs):
 
 
 def ribbon(color, words="", x=62, y=108, turn=7):
-    body = shape("M-17-62L19-64C11-26 27 14 17 62L-20 59C-9 14-25-26-17-62Z", color, WHITE, 4.5)
-    body += shape("M-17-62L19-64C11-26 27 14 17 62L-20 59C-9 14-25-26-17-62Z", color, BLACK, 1.5)
+    outline = "M-17-62L19-64C11-26 27 14 17 62L-20 59C-9 14-25-26-17-62Z"
+    body = line(outline, PAPER, 4.5) + shape(outline, color, BLACK, 1.5)
     body += shape("M-17-62Q-15-71-6-70L25-72Q19-70 19-64Z", darker(color, 0.45), BLACK, 1.2)
     body += line("M-14-57C-21-26-6 14-16 55", lighter(color, 0.4), 1.1)
     for letter, spot in zip(words, ((0, -10), (3, 28))):
@@ -63,6 +64,7 @@ def plum_and_warbler():
             + boughs((20, 230, 26, 190, 52, 170, 20, 13), (52, 170, 60, 140, 84, 134, 13, 9),
                      (84, 134, 120, 136, 146, 150, 9, 4), (52, 170, 96, 176, 128, 206, 8, 3),
                      (36, 186, 12, 140, 22, 52, 7, 2), (116, 138, 134, 100, 122, 48, 5, 2))
+            + line("M19 100L26 92M122 64L104 50M90 186L96 210M88 136L100 152M30 200L58 206M112 192L124 166", BLACK, 2)
             + plum_sprays(((24, 142, 1.2, 10), (20, 62, 0.95, 30), (122, 62, 1.15), (130, 92, 0.85, 20),
                            (88, 182, 1.35, 15), (124, 166, 1.05, 40), (122, 204, 1.1), (58, 206, 1, 25),
                            (22, 182, 0.9, 50)),
@@ -74,6 +76,7 @@ def plum():
     return (boughs((40, 232, 52, 196, 92, 180, 19, 12), (92, 180, 122, 140, 108, 100, 12, 7),
                    (108, 100, 104, 56, 126, 16, 7, 2), (56, 204, 18, 170, 22, 56, 7, 2),
                    (92, 180, 120, 190, 142, 214, 7, 3), (110, 62, 92, 30, 60, 20, 4, 2))
+            + line("M108 158L134 160M106 84L96 72M108 98L124 88M74 190L80 204M122 26L132 18M23 128L16 120", BLACK, 2)
             + plum_sprays(((118, 42, 1.3, 10), (84, 24, 0.95, 30), (124, 88, 1.1), (112, 134, 1.35, 20),
                            (122, 192, 1.25, 40), (24, 150, 1.2), (22, 92, 1, 15), (32, 196, 1.3, 25), (80, 204, 1.05)),
                           ((22, 56), (58, 20), (132, 18), (134, 160), (16, 120), (96, 72)))
@@ -239,7 +242,7 @@ def chrysanthemum_leaves(*spots):
 
 
 def chrysanthemum_and_cup():
-    return (water(176) + boughs((130, 170, 120, 100, 104, 50, 5, 3), (120, 130, 80, 120, 48, 84, 4, 3))
+    return (boughs((132, 190, 120, 100, 104, 50, 5, 3), (120, 130, 80, 120, 48, 84, 4, 3)) + water(176)
             + chrysanthemum_leaves((104, 60, 1.2, -70), (110, 70, 1.1, 130), (44, 90, 1.3, -150), (50, 90, 1.4, 115),
                                    (126, 160, 1, 10), (40, 76, 1, -50))
             + place(motif.chrysanthemum(), 104, 44, 1.25) + place(motif.chrysanthemum(), 44, 80, 1.2, 10)

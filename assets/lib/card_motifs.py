@@ -4,6 +4,7 @@ from inkwork import along, around, brush, disc, line, mirrored, oval, place, pol
 
 BLACK = "#17130f"
 WHITE = "#fffdf6"
+PAPER = "#fbf3df"
 RED = "#d81e18"
 DEEP_RED = "#8f0f12"
 ORANGE = "#f07a1c"
@@ -57,12 +58,13 @@ def frond(curve, color, pairs=9, size=1.0):
 
 
 def wisteria_cluster(rows):
-    floret = shape("M0-5C7-6 7 3 0 6C-7 3-7-6 0-5Z", PURPLE, "#2a1450", 0.8) + oval(0, -1.4, 2.8, 2, LILAC)
+    floret = (shape("M0-3C4-9 10-3 5 2H-5C-10-3-4-9 0-3Z", LILAC, "#3a1c70", 0.8)
+              + shape("M0-2Q5 2 0 8Q-5 2 0-2Z", PURPLE, "#2a1450", 0.7) + disc(0, -1.6, 1.1, PALE_GOLD))
     body = ""
     for row in reversed(range(rows)):
         size = 1.1 - 0.65 * row / rows
         spots = (0,) if row >= rows - 2 else (-7, 7, 0) if row % 2 else (-4.5, 4.5)
-        body += "".join(place(floret, x * size, row * (8 - 1.6 * row / rows), size, -3 * x) for x in spots)
+        body += "".join(place(floret, x * size * 1.1, row * (8 - 1.6 * row / rows), size, -5 * x) for x in spots)
     return body
 
 
@@ -86,7 +88,8 @@ def peony():
 
 def chrysanthemum(outer=GOLD, inner=PALE_GOLD):
     petal = "M0 0L-4-20C-4.6-28 4.6-28 4-20Z"
-    return (around(shape(petal, outer, BLACK, 1), 18) + place(around(shape(petal, inner, BLACK, 1.1), 14, 8), 0, 0, 0.64)
+    return (around(shape(petal, outer, BLACK, 1), 18)
+            + place(around(shape(petal, inner, BLACK, 1.1), 14, 8), 0, 0, 0.64)
             + disc(0, 0, 6, RED if outer == GOLD else GOLD, BLACK, 1) + around(disc(0, -2.8, 0.8, BLACK), 6))
 
 

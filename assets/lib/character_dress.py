@@ -82,9 +82,10 @@ def open_shirt(who):
 
 
 def blouse(who):
-    print_ = "".join(place(motif.plum_blossom(who.trim, darker(who.coat)), x, y, 0.5, x)
-                     for x, y in ((-42, 76), (40, 74), (-26, 92), (30, 94), (-50, 100), (52, 102), (0, 104)))
-    return print_ + _necklace(WHITE, 2.1, 80) + mirrored(cloth("M12 51L25 58Q30 80 12 78L0 86Q13 68 12 51Z", WHITE, 0.8))
+    flowers = "".join(place(motif.plum_blossom(who.trim, darker(who.coat)), x, y, 0.5, x)
+                      for x, y in ((-42, 76), (40, 74), (-26, 92), (30, 94), (-50, 100), (52, 102), (0, 104)))
+    collar = mirrored(cloth("M12 51L25 58Q30 80 12 78L0 86Q13 68 12 51Z", WHITE, 0.8))
+    return flowers + _necklace(WHITE, 2.1, 80) + collar
 
 
 def fur_stole(who):

@@ -1,6 +1,6 @@
 """Faces. The origin is between the eyes; a head is about 68 wide and runs from y = -48 to the chin at y = 45."""
 
-from inkwork import brush, clipped, darker, disc, lighter, line, mirrored, mix, oval, place, shape
+from inkwork import brush, clipped, darker, disc, is_pale, lighter, line, mirrored, mix, oval, place, shape
 from svg import radial
 
 INK = "#2a1414"
@@ -41,8 +41,10 @@ def _open_eye(who, name, gaze):
     radius = 4.9 if who.woman or rise > 8 else 4.1
     iris = (disc(gaze, -0.2, radius, "#4a2412", INK, 0.8) + oval(gaze, 2, radius * 0.65, radius * 0.4, "#a5622a")
             + disc(gaze, -0.5, radius * 0.52, "#120808"))
-    lid = (f"M-8.4 2.4C-7 {-0.6 - rise} 4 {-rise - lift / 3 - 2.6:.1f} {12 if who.woman else 10.4} "
-           f"{(-1.4 if who.woman else 1) - lift}L8.2 {2 - lift}C4 {-rise - lift / 3 + 0.5:.1f} -6 {1.4 - rise} -8.4 2.4Z")
+    crest = -rise - lift / 3
+    tip = f"12 {-1.4 - lift:.1f}" if who.woman else f"10.4 {1 - lift:.1f}"
+    lid = (f"M-8.4 2.4C-7 {-0.6 - rise:.1f} 4 {crest - 2.6:.1f} {tip}"
+           f"L8.2 {2 - lift:.1f}C4 {crest + 0.5:.1f} -6 {1.4 - rise:.1f} -8.4 2.4Z")
     body = shape(outline, WHITE) + clipped(name, shape(outline, "#000"), iris + line(upper, "#30101c", 3.6, 0.25))
     body += line(f"M8.3 {1.4 - lift}C6 {drop} 0 {drop + 0.4} -4 {drop * 0.8 + 0.4:.1f}", contour(who.skin), 0.7)
     body += line(f"M-6 {-rise / 2 - 1.6}Q1 {-rise - 3.6} 8 {-rise / 2 - lift / 2 - 2}", contour(who.skin), 0.6, 0.6)
@@ -68,7 +70,7 @@ def eyes(who, name, closed):
 
 
 def brows(who):
-    color = who.hair_color if who.hair_color > "#b" else darker(who.hair_color, 0.25)
+    color = who.hair_color if is_pale(who.hair_color) else darker(who.hair_color, 0.25)
     widths = (1.7, 2, 0.3) if who.woman else (3.6, 4.4, 1)
     left, right = ("stern", "high") if who.brows == "cocked" else (who.brows, who.brows)
     edge = darker(color, 0.4)
@@ -121,6 +123,8 @@ def bare_head(who, name, overhang):
                  + "".join(place(shape(path, shade(who.skin)), 0.6, 3.4) for path in overhang)
                  + mirrored(oval(20, 15, 14, 10, f"url(#{name}blush)"))
                  + line("M-31-4Q-31 16-22 27", lighter(who.skin, 0.6), 2, 0.6))
+    if who.stubble:
+        modelling += shape("M-40 6Q-26 32-14 24Q0 17 14 24Q26 32 40 6V56H-40Z", "#4a3038", opacity=0.17)
     return (blush + shape(outline, who.skin) + clipped(f"{name}face", shape(outline, "#000"), modelling)
             + line(outline, contour(who.skin), 1.2))
 
@@ -138,8 +142,6 @@ DETAILS = {
     "mole": lambda who: disc(-15, 21, 0.95, INK),
     "freckles": lambda who: mirrored("".join(disc(x, y, 0.7, "#b5643c") for x, y in ((13, 12), (18, 14), (22, 11)))),
     "scar": lambda who: line("M-25 7L-17 22M-25.6 13L-20.6 10.6M-22.6 18.6L-17.6 16", "#a23a32", 1.1),
-    "stubble": lambda who: shape("M-29 20Q-20 30-13 23Q0 19 13 23Q20 30 29 20Q24 38 8 46H-8Q-24 38-29 20Z",
-                                 "#3a3040", opacity=0.17),
     "moustache": lambda who: mirrored(_whiskers("M0.6 21.6Q8 19.6 12 24Q15 28 20 29Q12 31 8 26.6Q4 25 0.6 25Z", who)),
     "brush": lambda who: _whiskers("M0 21.6Q11 19 15 28Q6 28 0 25.6Q-6 28-15 28Q-11 19 0 21.6Z", who),
     "goatee": lambda who: _whiskers("M-7 40Q-3 41 0 37Q3 41 7 40Q8 52 0 63Q-8 52-7 40Z", who)
@@ -149,14 +151,17 @@ DETAILS = {
     "full beard": lambda who: _whiskers("M-34 6Q-29 26-16 28Q-10 38 0 35Q10 38 16 28Q29 26 34 6L38 24L34 25L35 38"
                                         "L29 37L26 50L19 47L12 59L7 55L0 64L-7 55L-12 59L-19 47L-26 50L-29 37L-35 38"
                                         "L-34 25L-38 24Z", who),
-    "glasses": lambda who: mirrored(disc(15.4, 1, 11.4, WHITE, opacity=0.16) + disc(15.4, 1, 11.4, "none", "#8a5a1c", 1.4)
+    "glasses": lambda who: mirrored(disc(15.4, 1, 11.4, WHITE, opacity=0.16)
+                                    + disc(15.4, 1, 11.4, "none", "#8a5a1c", 1.4)
                                     + line("M0-2Q2-2 4-0.6M27-1L34-3", "#8a5a1c", 1.4)),
     "frames": lambda who: mirrored(line("M4-6Q16-9 28-6Q29 9 19 9H12Q4 9 4-6M0-3H4M28-4H34", "#1c1a22", 2)),
     "shades": lambda who: mirrored(shape("M3-6Q16-9 30-6Q31 12 18 12Q5 11 3-6Z", "#191622", GOLD, 1.2)
                                    + line("M0-5H3M30-5H34", GOLD, 1.4))
     + line("M-23 5L-16-4M-18 6L-13 0M10 5L17-4M15 6L20 0", WHITE, 1.5, 0.4),
-    "eyepatch": lambda who: line("M-20-27L34 9", "#17131a", 2) + shape("M5-7Q16-9 26-4Q26 11 15 10Q5 8 5-7Z", "#17131a"),
-    "straw": lambda who: line("M9 29Q28 26 42 32", "#d8c060", 1.4) + brush((38, 30, 46, 32, 52, 40), (1, 4, 0), "#d8c060"),
+    "eyepatch": lambda who: line("M-20-27L34 9", "#17131a", 2)
+        + shape("M5-7Q16-9 26-4Q26 11 15 10Q5 8 5-7Z", "#17131a"),
+    "straw": lambda who: line("M9 29Q28 26 42 32", "#d8c060", 1.4)
+        + brush((38, 30, 46, 32, 52, 40), (1, 4, 0), "#d8c060"),
     "pearls": lambda who: mirrored(disc(35.6, 17, 2.8, WHITE, "#a8988a", 0.6)),
     "hoops": lambda who: mirrored(oval(36, 22, 4.4, 7, "none", GOLD, 1.7)),
     "jade": lambda who: mirrored(line("M35 14V21", GOLD, 1) + disc(35, 15, 1.4, GOLD)

@@ -42,8 +42,9 @@ def chignon(color):
     pin = (line("M-42 36L58 25", "#7a4c08", 4.2) + line("M-42 36L58 25", GOLD, 2.6)
            + disc(59, 25, 4.6, "#3cb58a", "#14543a", 0.9) + disc(58, 23.6, 1.3, WHITE))
     bun = oval(24, 30, 20, 17, color, darker(color, 0.6)) + _gleams(color, (34, 18, 45, 30, 34, 42))
-    flowers = (place(motif.cherry_blossom(), 37, -17, 0.5, 20) + place(motif.plum_blossom(edge="#6e0c0c"), 30, -31, 0.8))
-    return _parted(color, pin + bun, flowers)
+    flowers = place(motif.cherry_blossom(), 37, -17, 0.5, 20) + place(motif.plum_blossom(edge="#6e0c0c"), 30, -31, 0.8)
+    wisp = brush((-31, -8, -27, 12, -32, 30), (1.6, 1.1, 0), color)
+    return _parted(color, pin + bun, wisp + flowers)
 
 
 def granny(color):
@@ -73,7 +74,8 @@ def waves(color):
     front = ("M12-35C2-18-18-14-29-4C-33 14-24 28-32 44C-38 56-28 66-38 78C-58 68-46 52-51 38C-55 24-44 14-45-6"
              "C-46-40-24-58 6-55C34-56 46-30 44-6C44 12 54 22 50 38C48 50 56 62 42 74C32 62 40 52 33 40"
              "C29 28 35 10 30-6C27-18 17-24 12-35Z")
-    return _style(color, front, ((6, -42, -20, -36, -36, -12), (4, -49, -24, -48, -37, -26), (18, -44, 34, -36, 38, -12),
+    return _style(color, front, ((6, -42, -20, -36, -36, -12), (4, -49, -24, -48, -37, -26),
+                                 (18, -44, 34, -36, 38, -12),
                                  (-39, 6, -38, 24, -44, 42), (39, 6, 40, 22, 44, 38), (-42, 48, -38, 58, -42, 68)),
                   box(-38, -10, 76, 76, 10, darker(color)))
 
@@ -90,9 +92,11 @@ def perm(color):
 
 def ponytail(color):
     tail = (_mass("M16-50C40-76 68-52 60-18C56 2 64 20 54 38C42 22 44-4 38-24Z", color)
-            + _gleams(color, (36, -56, 60, -50, 52, -10)) + place(oval(0, 0, 9, 4.6, "#ff5a7a", "#7a1430"), 29, -49, 1, 42))
+            + _gleams(color, (36, -56, 60, -50, 52, -10))
+            + place(oval(0, 0, 9, 4.6, "#ff5a7a", "#7a1430"), 29, -49, 1, 42))
     front = ("M-8-32Q-14-18-29-12L-31 22C-44-10-42-54 0-54C40-54 44-14 32 20L30-12Q18-14 12-24L12-16Q-2-20-8-32Z")
-    return _style(color, front, ((-4, -42, 14, -40, 30, -22), (-14, -42, -28, -36, -34, -18), (-2, -35, 2, -27, 8, -23)),
+    return _style(color, front, ((-4, -42, 14, -40, 30, -22), (-14, -42, -28, -36, -34, -18),
+                                 (-2, -35, 2, -27, 8, -23)),
                   tail)
 
 
@@ -113,7 +117,8 @@ def pompadour(color):
 def tousled(color):
     front = ("M-31 8L-37-6L-44-12L-39-20L-46-32L-36-36L-37-49L-24-49L-17-62L-6-55L8-65L13-55L30-57L29-47L43-42L38-32"
              "L45-20L38-14L36-2L31 8L29-18L22-12L19-26Q14-16 5-12L5-27Q-2-18-12-14L-10-27Q-20-20-29-17Z")
-    return _style(color, front, ((-30, -30, -24, -42, -12, -46), (-6, -34, 0, -46, 10, -51), (16, -34, 22, -42, 30, -41)))
+    return _style(color, front, ((-30, -30, -24, -42, -12, -46), (-6, -34, 0, -46, 10, -51),
+                                 (16, -34, 22, -42, 30, -41)))
 
 
 def cropped(color):
@@ -140,11 +145,12 @@ def topknot(color):
 
 def gat(color):
     """The scholar's horsehair hat: the brim is a gauze that light passes through."""
-    beads = "".join(disc(*along((33, -8, 42, 86, 0, 92), i / 20)[:2], 2.3 if i % 3 == 0 else 1.6,
-                         color if i % 3 == 0 else "#7a2a16", "#3a1408", 0.4) for i in range(21))
+    beads = line("M33 14Q36 88 0 92", "#3a1408", 0.9)
+    beads += "".join(disc(*along((33, 14, 36, 88, 0, 92), i / 21)[:2], 2.3 if i % 3 == 0 else 1.6,
+                          color if i % 3 == 0 else "#9a3418", "#3a1408", 0.4) for i in range(22))
     weave = "".join(oval(0, -34, 76 * k, 17 * k, "none", "#8a8ea6", 0.35, 0.6) for k in (0.55, 0.66, 0.77, 0.88))
-    brim = oval(0, -34, 76, 17, "#1b1a26", opacity=0.8) + weave + oval(0, -34, 76, 17, "none", "#0c0b12", 1.8)
-    crown = (shape("M-26-36L-22-78Q0-84 22-78L26-36Q0-27-26-36Z", "#1b1a26", "#08070c", 1.2)
+    brim = oval(0, -34, 76, 17, "#1b1a26", opacity=0.8) + weave + oval(0, -34, 76, 17, "none", "#4a4a62", 1.4)
+    crown = (shape("M-26-36L-22-78Q0-84 22-78L26-36Q0-27-26-36Z", "#1b1a26", "#4a4a62", 0.9)
              + oval(0, -78, 22, 3.6, "#33334a") + shape("M-19-73L-14-72L-16-41L-22-42Z", "#7a7f9e", opacity=0.45)
              + line("M-25.4-40Q0-31 25.4-40", "#4a4a62", 2.2) + line("M-70-38Q-56-47-30-49.4", "#a9aec8", 0.9, 0.7))
     return Layers("", mirrored(beads) + brim + crown)
@@ -156,7 +162,8 @@ def straw_hat(color):
     cotton = "".join(disc(x, y, 8, WHITE, "#b8b0a4", 0.7) for x, y in ((-31, -50), (-37, -42), (-27, -41)))
     return Layers("", oval(0, -32, 63, 15, color, edge) + line(ribs, edge, 0.5, 0.6)
                   + shape("M-28-36C-28-74 28-74 28-36Q0-27-28-36Z", lighter(color, 0.15), edge)
-                  + line("M-25-50Q0-42 25-50M-18-59Q0-53 18-59M0-64V-33M-11-62Q-17-48-15-34M11-62Q17-48 15-34", edge, 0.6)
+                  + line("M-25-50Q0-42 25-50M-18-59Q0-53 18-59M0-64V-33M-11-62Q-17-48-15-34M11-62Q17-48 15-34", edge,
+                         0.6)
                   + line("M-27-37Q0-28 27-37", "#8a2a1c", 3) + cotton, ("M-40-20Q0-12 40-20V-40H-40Z",))
 
 
@@ -196,14 +203,16 @@ def royal_cap(color):
     cap = "M-35-18C-39-40-28-50 0-50C28-50 39-40 35-18Q0-30-35-18Z"
     return Layers(mirrored(shape("M2-56L3-72Q12-79 21-72L24-52Z", lighter(color, 0.12), GOLD, 0.8)),
                   shape("M-26-42C-28-74 28-74 26-42Z", color, "#000") + shape(cap, color, "#000")
-                  + line("M-34-21Q0-33 34-21M-24-45Q0-55 24-45", GOLD, 1.6) + _gleams(color, (-28, -30, -24, -44, -8, -44))
+                  + line("M-34-21Q0-33 34-21M-24-45Q0-55 24-45", GOLD, 1.6)
+                  + _gleams(color, (-28, -30, -24, -44, -8, -44))
                   + disc(0, -38, 4.4, "#d8232c", GOLD, 1.6), (cap,))
 
 
 def officer_hat(color):
     plume = "".join(brush((0, -66, 24, -80 + 3 * i, 46 - 3 * i, -50 + 3 * i), (2, 6, 0), "#d8232c", "#6e0c0c", 0.5)
                     for i in range(4))
-    return Layers("", oval(0, -30, 60, 13, color, GOLD, 1.4) + shape("M-29-32C-30-76 30-76 29-32Q0-24-29-32Z", color, "#000")
+    return Layers("", oval(0, -30, 60, 13, color, GOLD, 1.4)
+                  + shape("M-29-32C-30-76 30-76 29-32Q0-24-29-32Z", color, "#000")
                   + _gleams(color, (-22, -42, -20, -58, -6, -60)) + plume + disc(0, -67, 4.4, GOLD, "#7a4c08")
                   + "".join(disc(*along((-28, -35, 0, -26, 28, -35), i / 9)[:2], 2.8, GOLD if i % 2 else "#d8232c")
                             for i in range(10)), ("M-40-18Q0-14 40-18V-40H-40Z",))

@@ -5,12 +5,12 @@ y = 130, about 150 wide. Ids inside a group come from the character's name; to p
 give each a prefix.
 """
 
+from functools import partial
 from typing import Callable, NamedTuple
 
 import character_dress as dress
 import character_faces as face
 import character_hair as hair
-from inkwork import place
 
 FAIR, WARM, TAN, DEEP = "#ffe2cc", "#f8cfa8", "#eab584", "#d39a68"
 BLACK, BROWN, GREY, SNOW = "#211c28", "#55301e", "#8a8890", "#ecebf0"
@@ -34,18 +34,14 @@ class Character(NamedTuple):
     hat_color: str = BLACK
     woman: bool = False
     lips: str = "#d8404c"
+    stubble: bool = False
     wink: bool = False
     gaze: float = 0
     tilt: float = 0
 
 
-def man(*look, **rest):
-    return Character(*look, **rest)
-
-
-def woman(*look, **rest):
-    return Character(*look, woman=True, **rest)
-
+man = Character
+woman = partial(Character, woman=True)
 
 # By avatar number. 1 is everyone's first picture; 18 to 22 are bought.
 AVATARS = dict(enumerate((
@@ -64,7 +60,7 @@ AVATARS = dict(enumerate((
     woman("dealer", "#2f8a66", FAIR, "oval", "cat", "level", "lips", hair.bob, BLACK,
           dress.bow_tie, "#7a1626", "#211c28", gaze=1.4, tilt=-3),
     man("bouncer", "#a83a34", TAN, "heavy", "sharp", "stern", "firm", hair.bald, BLACK,
-        dress.open_shirt, "#24222c", "#d8a028", ("stubble", "scar", "brush")),
+        dress.open_shirt, "#24222c", "#d8a028", ("scar", "brush"), stubble=True),
     woman("grandmother", "#9a7cc0", WARM, "round", "droopy", "kind", "smile", hair.granny, "#d4d2da",
           dress.hanbok, "#b9dcc8", "#6a3a78", ("wrinkles", "glasses"), tilt=3),
     man("idler", "#e0b83c", WARM, "oval", "droopy", "cocked", "smirk", hair.tousled, BROWN,
@@ -72,23 +68,25 @@ AVATARS = dict(enumerate((
     woman("student", "#58b4d8", WARM, "oval", "soft", "arched", "beam", hair.ponytail, "#8a4a24",
           dress.tracksuit, "#f06a8a", "#ffffff", ("freckles",), wink=True, tilt=-6, lips="#e2606a"),
     man("pedlar", "#5a8a8a", DEEP, "square", "happy", "kind", "grin", hair.cropped, BLACK,
-        dress.waistcoat, "#d8c8a4", "#7a4a2a", ("stubble", "wrinkles"), hair.straw_hat, "#dcb45e", tilt=4),
+        dress.waistcoat, "#d8c8a4", "#7a4a2a", ("wrinkles",), hair.straw_hat, "#dcb45e", tilt=4, stubble=True),
     man("chairman", "#7a5a9c", WARM, "heavy", "calm", "kind", "smile", hair.receding, GREY,
         dress.suit, "#5a4636", "#e0b030", ("furrows", "brush", "glasses"), tilt=-2),
     woman("hostess", "#b8405a", FAIR, "oval", "soft", "arched", "lips", hair.chignon, BLACK,
-          dress.hanbok, "#fff1e0", "#b81e38", ("jade",), gaze=-0.8, tilt=4, lips="#d42a3e"),
+          dress.hanbok, "#fff1e0", "#b81e38", ("jade",), tilt=4, lips="#d42a3e"),
     man("bandit", "#56627a", DEEP, "square", "wide", "stern", "grin", hair.tousled, BLACK,
         dress.waistcoat, "#8a7a62", "#b8782a", ("full beard", "eyepatch"), hair.headband, "#c82a26", tilt=-3),
     man("cabbie", "#8aa84a", TAN, "square", "droopy", "level", "smirk", hair.cropped, "#55525a",
-        dress.open_shirt, "#8a5a34", "#e8e0cc", ("wrinkles", "stubble"), hair.flat_cap, "#6a7078", gaze=1.6, tilt=4),
+        dress.open_shirt, "#8a5a34", "#e8e0cc", ("wrinkles",), hair.flat_cap, "#6a7078", gaze=1.6, tilt=4,
+        stubble=True),
     man("crooner", "#d85a9a", WARM, "lean", "calm", "high", "grin", hair.pompadour, "#3a2420",
         dress.bow_tie, "#1f9aa8", "#e0243c", ("shades",), tilt=-5),
     man("general", "#9a6a3a", TAN, "square", "sharp", "stern", "firm", hair.cropped, BLACK,
         dress.hanbok, "#1f2c58", "#d8452e", ("full beard", "moustache"), hair.officer_hat),
     woman("dancer", "#1f7a7a", FAIR, "oval", "cat", "arched", "lips", hair.wig, BLACK,
           dress.hanbok, "#5a2c8e", "#f0608a", ("jade", "mole"), gaze=-1.8, tilt=-5, lips="#c8182e"),
-    man("rogue", "#3c4a78", WARM, "lean", "sly", "cocked", "grin", hair.side_part, "#33201c",
-        dress.open_shirt, "#f0e8d8", "#a81c2c", ("stubble", "scar", "dimple"), hair.fedora, "#ece2cc", gaze=1.6, tilt=4),
+    man("rogue", "#2a6a9a", WARM, "lean", "sly", "cocked", "grin", hair.cropped, "#33201c",
+        dress.open_shirt, "#743a94", "#f0b830", ("scar", "dimple"), hair.fedora, "#ece2cc", gaze=1.6, tilt=4,
+        stubble=True),
     woman("madam", "#5a2a6e", FAIR, "oval", "cat", "high", "lips", hair.waves, "#8a2c22",
           dress.fur_stole, "#1c1824", "#f4f0f4", ("hoops", "mole"), gaze=1.6, tilt=4, lips="#b8102a"),
     man("king", "#c8921c", WARM, "round", "calm", "stern", "smile", hair.cropped, BLACK,
@@ -98,7 +96,8 @@ AVATARS = dict(enumerate((
 HOSTESS = AVATARS[14]
 ROGUE = AVATARS[20]
 GAMBLER = man("gambler", "#2a3a5a", WARM, "lean", "sharp", "stern", "smirk", hair.topknot, BLACK,
-              dress.crossed_collar, "#27508e", "#1a3666", ("moustache", "goatee"), hair.gat, face.GOLD, gaze=-1, tilt=-4)
+              dress.crossed_collar, "#27508e", "#1a3666", ("moustache", "goatee"), hair.gat, face.GOLD, gaze=-1,
+              tilt=-4)
 
 _NECK_PIVOT = 36
 
@@ -123,5 +122,5 @@ def head(who, eyes_closed=False, prefix=""):
 def bust(who, eyes_closed=False, prefix="", body=None):
     """body replaces the plain torso, for a figure with arms."""
     behind = "".join(layer.behind for layer in _layers(who))
-    return place(tilted(who, behind) + (body or dress.torso(who)) + dress.neck(who) + who.dress(who)
-                 + head(who, eyes_closed, prefix))
+    clothed = (body or dress.torso(who)) + dress.neck(who) + who.dress(who)
+    return f"<g>{tilted(who, behind)}{clothed}{head(who, eyes_closed, prefix)}</g>"

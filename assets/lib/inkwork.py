@@ -86,6 +86,10 @@ def mix(color, other, amount):
     return "#" + "".join(f"{round(channel):02x}" for channel in channels)
 
 
+def is_pale(color):
+    return all(int(color[i:i + 2], 16) > 0xb0 for i in (1, 3, 5))
+
+
 def darker(color, amount=0.3):
     return mix(color, "#180818", amount)
 
