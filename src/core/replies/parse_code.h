@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,9 @@ public:
 
     /// Handles one reply. One that cannot be read is logged and goes no further than the value that failed.
     void PacketHandler(std::string_view receiveString);
+
+    /// The second half of leaving a table: settles the wallet at `asset` and opens the lobby or the room list.
+    void roomOut2(std::int64_t asset);
 
     /// Rebuilds ItemList after one of its three parts has changed.
     void rebuildItemList();

@@ -24,11 +24,11 @@ struct Number {
     void set(int value) const { preferences().setInt(key, value); }
 };
 
-/// Empty by default.
 struct Text {
     std::string_view key;
+    std::string_view byDefault;
 
-    std::string get() const { return preferences().getString(key); }
+    std::string get() const { return preferences().getString(key, byDefault); }
     void set(std::string_view value) const { preferences().setString(key, value); }
 };
 
@@ -44,11 +44,11 @@ inline constexpr Flag kJewelReminder{"Jewel_Push_OnOff_Value", false};
 inline constexpr Number kCardCount{"cardCount", 2};
 
 /// The account of the last login.
-inline constexpr Text kLastAccount{"User_id_pre"};
+inline constexpr Text kLastAccount{"User_id_pre", ""};
 /// Milliseconds since 1970.
-inline constexpr Text kNextSpinTime{"next_slot_time"};
+inline constexpr Text kNextSpinTime{"next_slot_time", "1618553122388"};
 /// Local time in kNextJewelTimePattern.
-inline constexpr Text kNextJewelTime{"next_jewel_time"};
+inline constexpr Text kNextJewelTime{"next_jewel_time", "20210416150642"};
 inline constexpr char kNextJewelTimePattern[] = "%Y%m%d%H%M%S";
 
 }  // namespace darov::prefs
