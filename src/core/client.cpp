@@ -4,6 +4,9 @@
 #include <optional>
 
 #include "core/replies/parse_code.h"
+#include "core/services/android_bridge.h"
+#include "core/services/push_messaging.h"
+#include "core/services/store.h"
 #include "core/sound/sound_managers.h"
 #include "core/state/all_object.h"
 #include "core/state/darov.h"
@@ -44,6 +47,10 @@ struct RunState {
     std::optional<BG_Manager> music{std::in_place};
     EffectSound_Manager click;
     ButtonTouchSound fallbackClick;
+    JoxAndroidPluginsDarov androidBridge;
+    PushMessagingManager pushMessaging;
+    InAppPurchaser purchaser;
+    OneStorePurchaser oneStorePurchaser;
 };
 
 Client::Client(const Deployment& deployment) : state_(std::make_unique<RunState>(deployment)) {}
@@ -90,6 +97,22 @@ EffectSound_Manager& EffectSound_Manager::Instance() {
 
 ButtonTouchSound& ButtonTouchSound::Instance() {
     return current->fallbackClick;
+}
+
+JoxAndroidPluginsDarov& JoxAndroidPluginsDarov::Instance() {
+    return current->androidBridge;
+}
+
+PushMessagingManager& PushMessagingManager::Instance() {
+    return current->pushMessaging;
+}
+
+InAppPurchaser& InAppPurchaser::Instance() {
+    return current->purchaser;
+}
+
+OneStorePurchaser& OneStorePurchaser::Instance() {
+    return current->oneStorePurchaser;
 }
 
 void resetSoundManagers() {

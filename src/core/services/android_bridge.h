@@ -31,7 +31,7 @@ public:
 
 private:
     void ReceiveDeviceWidthSize(const std::string& width);
-    void ReceiveDeviceHeighthSize(const std::string& height);
+    static void ReceiveDeviceHeighthSize(const std::string& height);
 
     /// Null off Android.
     class Activity* plugins_ = nullptr;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -57,8 +56,6 @@ public:
     void reportUnsent();
 
 private:
-    void ProcessPurchase(const Purchase& purchase);
-
     bool initialized_ = false;
 };
 
@@ -72,9 +69,6 @@ public:
 
 private:
     void PaymentResponse(const Purchase& purchase);
-
-    /// Transaction ids, so that a login during the check cannot report a purchase twice.
-    std::set<std::string> verifying_;
 };
 
 }  // namespace darov

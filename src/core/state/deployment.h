@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace darov {
 
@@ -27,6 +28,8 @@ struct Deployment {
     std::string pokerGoogleUrl = "https://store.example.com/apps/poker";
     std::string pokerOneStoreUrl = "https://onestore.example.com/product/poker";
     std::string oneStoreAppId = "OA00000000";
+    /// The five diamond packs, then the three chance offers. A product without one goes by its Google Play id.
+    std::vector<std::string> oneStoreProductIds;
 };
 
 }  // namespace darov

@@ -31,8 +31,8 @@ public:
     /// Asks for the permission, lets the player choose a photo and uploads it.
     virtual void requestPermission_PhoTo(PhotoRequest request) = 0;
 
-    /// The quit helper.
-    virtual void exit() = 0;
+    /// The quit helper: it ends the application, whatever scene shows by then.
+    virtual void exit(double afterSeconds) = 0;
 
     /// The low-latency player for clicks.
     virtual int loadSound(const std::string& name) = 0;
