@@ -55,6 +55,9 @@ ImageCall httpGetImage(const std::string& url, double timeoutSeconds);
 /// Escapes every byte but letters, digits and "-._~", for one path segment or one query value.
 std::string percentEncode(std::string_view text);
 
+/// Only http and https are spoken, and a redirect never leads from https back to http.
+bool mayRedirect(std::string_view from, std::string_view to);
+
 /// Moves the requests along between frames, without blocking. Game code uses the functions above.
 class Http {
 public:
@@ -73,16 +76,13 @@ public:
     Http& operator=(const Http&) = delete;
     ~Http();
 
-    HttpCall start(const Request& request);
+    HttpCall start(Request request);
     void poll();
     /// For a scripted clock: polls until every request is answered. A silent peer is waited for once, not every frame.
     void settle();
 
 private:
-    friend struct HttpTransfer;
-    struct Pool;
-
-    std::shared_ptr<Pool> pool_;
+    std::shared_ptr<struct HttpPool> pool_;
 };
 
 }  // namespace darov
