@@ -49,9 +49,9 @@ private:
     void onSceneEnd() override;
     void onSceneStart() override;
 
-    bool connecting() const;
     Sequence open(std::string ip, int port);
-    void failConnect();
+    Sequence openOrLeave(std::string ip, int port);
+    void leaveForLoadingScene();
     Sequence logInAgain(SequenceHandle watchdog);
     Sequence CheckNetWork();
     Sequence check_LoginHttp_WaitTime();
@@ -60,6 +60,8 @@ private:
     std::unique_ptr<Inbox> NetworkQ;
     std::unique_ptr<TcpConnection> socket_;
     Reachability CurrentNetworkStatus;
+    /// Set and cleared by frames, so that game code never sees a connect end in the middle of one.
+    bool connecting_ = false;
     /// The start-up scenes get no replies before they have used the connection.
     bool sceneListens_ = false;
 };
