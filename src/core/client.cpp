@@ -3,6 +3,7 @@
 #include <cassert>
 #include <optional>
 
+#include "core/net/network.h"
 #include "core/replies/parse_code.h"
 #include "core/services/android_bridge.h"
 #include "core/services/push_messaging.h"
@@ -43,6 +44,7 @@ struct RunState {
     AllObject allObject;
     JackpotInfomationData announcements;
     ParseCode parseCode;
+    Network network;
 
     std::optional<BG_Manager> music{std::in_place};
     EffectSound_Manager click;
@@ -85,6 +87,10 @@ JackpotInfomationData& JackpotInfomationData::Instance() {
 
 ParseCode& ParseCode::Instance() {
     return current->parseCode;
+}
+
+Network& Network::Instance() {
+    return current->network;
 }
 
 BG_Manager& BG_Manager::Instance() {

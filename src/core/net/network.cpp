@@ -38,6 +38,10 @@ bool pastStartUp() {
     return activeScene() >= SceneId::Lobby;
 }
 
+void tellScreenOfLoss() {
+    if (const auto screen = ParseCode::Instance().notices) screen->ShowNetWorkClosePopUp();
+}
+
 // The table plays music of its own.
 void stopMusic() {
     if (!atTable()) BG_Manager::Instance().StopBGSound();
@@ -193,18 +197,19 @@ void Network::ShowNetworkClosePopUp(int scene_num) {
     if (scene == SceneId::Table) {
         restart(kTableLoss, loseTable());
     } else if (scene >= SceneId::Lobby && scene <= SceneId::CardOpen) {
-        if (const auto screen = ParseCode::Instance().notices) screen->ShowNetWorkClosePopUp();
+        tellScreenOfLoss();
     }
 }
 
 Sequence Network::loseTable() {
-    const Weak<TableScreen> table = AllObject::Instance().GM;
-    if (table) table->showPopUp("네트워크 연결이 끊어졌습니다.\n다시 로그인합니다.", false);
+    if (const auto table = AllObject::Instance().GM) {
+        table->showPopUp("네트워크 연결이 끊어졌습니다.\n다시 로그인합니다.", false);
+    }
     co_await wait(1);
     if (std::exchange(Darov::Instance().ServerOutOhMyGod, false)) {
         loadScene(SceneId::Splash);
-    } else if (table) {
-        table->ShowNetWorkClosePopUp_Co();
+    } else {
+        tellScreenOfLoss();
     }
 }
 

@@ -7,6 +7,7 @@ class NoticeScreen {
 public:
     virtual void ShowServer_Out_Panel() = 0;
     virtual void ShowPersonalNotice() = 0;
+    /// At the table this starts the reconnect tries: Network has already shown the banner and ruled out a shutdown.
     virtual void ShowNetWorkClosePopUp() = 0;
 
 protected:
