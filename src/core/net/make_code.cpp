@@ -119,7 +119,7 @@ std::string MakeCode::RequestMessage() {
     return request(7010);
 }
 
-std::string MakeCode::RequestGetMessage(int index) {
+std::string MakeCode::RequestGetMessage(std::int64_t index) {
     return request(7020, {{"i", number(index)}});
 }
 

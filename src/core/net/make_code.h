@@ -25,7 +25,7 @@ public:
     static std::string RequestChannelGo(std::string_view channel);
     static std::string RequestJackpotInfo();
     static std::string RequestMessage();
-    static std::string RequestGetMessage(int index);
+    static std::string RequestGetMessage(std::int64_t index);
     static std::string RequestGetMessage_All();
     static std::string SendReviewOkay();
 

@@ -42,7 +42,7 @@ public:
     /// The second half of leaving a table: settles the wallet at `asset` and opens the lobby or the room list.
     void roomOut2(std::int64_t asset);
 
-    /// Rebuilds ItemList after one of its three parts has changed.
+    /// Sorts the three lists of owned items and joins them into ItemList.
     void rebuildItemList();
 
     /// Of the last reply whose code could be read.
