@@ -133,7 +133,6 @@ private:
     Scheduler scheduler_;
     std::vector<Weak<Behaviour>> behaviours_;
     std::vector<Peer> peers_;
-    std::unique_ptr<Services> services_;
 
     std::vector<SceneEntry> scenes_;
     std::unique_ptr<Scene> scene_;
@@ -146,6 +145,10 @@ private:
     Reachability reachability_ = Reachability::LocalNetwork;
     bool paused_ = false;
     bool quitting_ = false;
+
+    /// Set ahead of ownedServices_ and still good while it is destroyed, so that one service can use another.
+    Services* services_ = nullptr;
+    std::unique_ptr<Services> ownedServices_;
 };
 
 Host& host();

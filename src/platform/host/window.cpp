@@ -1,0 +1,168 @@
+#include "platform/host/window.h"
+
+#include <chrono>
+#include <thread>
+
+#include <SDL_image.h>
+
+#include "platform/draw/catalogue.h"
+#include "platform/draw/display.h"
+#include "platform/draw/sdl.h"
+#include "platform/host/host.h"
+#include "platform/host/log.h"
+#include "platform/scene/input.h"
+#include "platform/scene/screen.h"
+
+namespace darov {
+namespace {
+
+using namespace std::chrono;
+
+// A little under 1/60 s, so that on a 60 Hz display the wait for vertical sync sets the pace.
+constexpr auto kShortestFrame = microseconds(16'000);
+
+DateTime systemTime() {
+    return DateTime::fromEpochMilliseconds(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+int systemUtcOffset() {
+    const std::time_t seconds = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return static_cast<int>(local.tm_gmtoff);
+}
+
+std::optional<EditKey> editKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_BACKSPACE: return EditKey::Backspace;
+        case SDLK_DELETE: return EditKey::Delete;
+        case SDLK_LEFT: return EditKey::Left;
+        case SDLK_RIGHT: return EditKey::Right;
+        case SDLK_HOME: return EditKey::Home;
+        case SDLK_END: return EditKey::End;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return EditKey::Enter;
+        default: return std::nullopt;
+    }
+}
+
+class Window {
+public:
+    Window(Host& host, const std::string& title, const std::string& iconPicture)
+        : host_(host), display_(host, Display::Kind::Window, title) {
+        SDL_SetWindowMinimumSize(display_.window(), 320, 180);
+        if (const Picture* icon = host.catalogue().picture(iconPicture)) {
+            SDL_SetWindowIcon(display_.window(), OwnedSurface(IMG_Load(icon->files[0].c_str())).get());
+        }
+        SDL_StopTextInput();
+    }
+
+    void run() {
+        auto lastFrame = steady_clock::now();
+        while (!host_.quitting()) {
+            const auto thisFrame = steady_clock::now();
+            measure();
+            for (SDL_Event event; SDL_PollEvent(&event);) {
+                guarded("an input event", [&] { handle(event); });
+                followFocus();
+            }
+            host_.step(duration<double>(thisFrame - std::exchange(lastFrame, thisFrame)).count());
+            host_.setCalendar(systemTime(), systemUtcOffset());
+            followFocus();
+            if (!host_.paused()) {
+                display_.record();
+                display_.submit();
+                display_.present();
+            }
+            std::this_thread::sleep_until(thisFrame + kShortestFrame);
+        }
+    }
+
+private:
+    void measure() {
+        int width = 0, height = 0, points = 0;
+        SDL_GetWindowSizeInPixels(display_.window(), &width, &height);
+        SDL_GetWindowSize(display_.window(), &points, nullptr);
+        if (width <= 0 || height <= 0 || points <= 0) return;
+        host_.screen().windowSize = {width, height};
+        pixelsPerPoint_ = static_cast<float>(width) / static_cast<float>(points);
+    }
+
+    Vec2 toDesign(int x, int y) const { return host_.screen().toWindow().inverse().apply(Vec2{x, y} * pixelsPerPoint_); }
+
+    void handle(const SDL_Event& event) {
+        Input& input = host_.input();
+        switch (event.type) {
+            case SDL_QUIT: return host_.quit();
+            case SDL_WINDOWEVENT: return handle(event.window);
+            case SDL_KEYDOWN: return handle(event.key);
+            case SDL_MOUSEMOTION: return input.move(toDesign(event.motion.x, event.motion.y));
+            case SDL_MOUSEWHEEL: return input.wheel(input.pointer(), event.wheel.preciseY - event.wheel.preciseX);
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT) input.press(toDesign(event.button.x, event.button.y));
+                return;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT) input.release(toDesign(event.button.x, event.button.y));
+                return;
+            case SDL_TEXTINPUT:
+                if (typingInto_) typingInto_->insert(event.text.text);
+                return;
+            case SDL_TEXTEDITING:
+                if (typingInto_) typingInto_->compose(event.edit.text);
+                return;
+            default: return;
+        }
+    }
+
+    void handle(const SDL_WindowEvent& event) {
+        if (event.event == SDL_WINDOWEVENT_MINIMIZED) host_.pause();
+        if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED ||
+            event.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            host_.resume();
+        }
+    }
+
+    void handle(const SDL_KeyboardEvent& event) {
+        const SDL_Keycode key = event.keysym.sym;
+        if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+            if (!event.repeat) host_.back();
+        } else if (typingInto_ && key == SDLK_v && (event.keysym.mod & KMOD_CTRL)) {
+            if (const Owned<char, SDL_free> text{SDL_GetClipboardText()}) typingInto_->insert(text.get());
+        } else if (const auto edit = editKey(key); edit && typingInto_) {
+            typingInto_->edit(*edit);
+        }
+    }
+
+    // Stopping also makes the input method forget a syllable that the field has already taken.
+    void followFocus() {
+        const Ref<TextTarget> focused = host_.input().focused();
+        if (focused == typingInto_ && static_cast<bool>(focused) == static_cast<bool>(SDL_IsTextInputActive())) return;
+        typingInto_ = focused;
+        SDL_StopTextInput();
+        if (!focused) return;
+        const Rect field = (host_.screen().toWindow() * focused->toScreen()).apply(focused->bounds());
+        const auto points = [this](float pixels) { return static_cast<int>(pixels / pixelsPerPoint_); };
+        const SDL_Rect area{points(field.min.x), points(field.min.y), points(field.size().x), points(field.size().y)};
+        SDL_SetTextInputRect(&area);
+        SDL_StartTextInput();
+    }
+
+    Host& host_;
+    Display display_;
+    float pixelsPerPoint_ = 1;
+    Ref<TextTarget> typingInto_;
+};
+
+}  // namespace
+
+void useRealTime(HostOptions& options) {
+    options.scripted = false;
+    options.startTime = systemTime();
+    options.utcOffsetSeconds = systemUtcOffset();
+}
+
+void runInWindow(Host& host, const std::string& title, const std::string& iconPicture) {
+    Window(host, title, iconPicture).run();
+}
+
+}  // namespace darov

@@ -1,0 +1,137 @@
+#include "platform/scene/label.h"
+
+#include "platform/draw/canvas.h"
+#include "platform/host/host.h"
+#include "platform/host/text.h"
+#include "platform/scene/markup.h"
+
+namespace darov {
+namespace {
+
+// Puts the middle of a Hangul syllable on the middle of its line.
+constexpr float kBaselineDrop = 0.35f;
+constexpr float kSmallestWrappedSize = 8;
+
+struct Line {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    /// In ems.
+    float width = 0;
+};
+
+std::vector<StyledCharacter> styledText(const std::string& text, bool markup) {
+    if (markup) return parseMarkup(text);
+    std::vector<StyledCharacter> styled;
+    for (const char32_t character : decodeUtf8(text)) styled.push_back({character});
+    return styled;
+}
+
+/// Breaks at line feeds and, past `widest` ems, at the last blank or else between any two letters.
+std::vector<Line> breakLines(std::span<const Glyph> glyphs, float widest) {
+    std::vector<Line> lines;
+    Line line;
+    std::optional<Line> upToBlank;
+    const auto close = [&](const Line& finished, std::size_t next) {
+        lines.push_back(finished);
+        line = {next, next};
+        upToBlank.reset();
+    };
+    while (line.end < glyphs.size()) {
+        const Glyph& glyph = glyphs[line.end];
+        if (glyph.character == ' ') upToBlank = line;
+        if (glyph.character == '\n') {
+            close(line, line.end + 1);
+        } else if (line.width + glyph.advance > widest && line.end > line.begin) {
+            close(upToBlank.value_or(line), upToBlank ? upToBlank->end + 1 : line.end);
+        } else {
+            line.width += glyph.advance;
+            ++line.end;
+        }
+    }
+    lines.push_back(line);
+    return lines;
+}
+
+Vec2 extentInEms(const std::vector<Line>& lines, float lineHeight) {
+    return {std::ranges::max(lines, {}, &Line::width).width, 1 + lineHeight * static_cast<float>(lines.size() - 1)};
+}
+
+float alignment(Align align) {
+    return static_cast<float>(align) / 2;
+}
+
+}  // namespace
+
+Label::Label(std::string text, const TextStyle& style) : text_(std::move(text)) {
+    setStyle(style);
+}
+
+void Label::setText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    layout_.reset();
+}
+
+std::string Label::plainText() const {
+    return style_.markup ? stripMarkup(text_) : encodeUtf8(decodeUtf8(text_));
+}
+
+void Label::setStyle(const TextStyle& style) {
+    style_ = style;
+    color = style.color;
+    pivot.x = alignment(style.align);
+    layout_.reset();
+}
+
+const Label::Layout& Label::layout() const {
+    if (layout_ && layout_->room == size) return *layout_;
+
+    const auto styled = styledText(text_, style_.markup);
+    std::vector<Glyph> glyphs;
+    for (const StyledCharacter& one : styled) {
+        glyphs.push_back(host().fonts().glyph(one.bold && style_.font == Font::Body ? Font::Bold : style_.font, one.character));
+    }
+
+    const Vec2 room{size.x > 0 ? size.x : INFINITY, size.y > 0 ? size.y : INFINITY};
+    float fontSize = style_.size;
+    auto lines = breakLines(glyphs, style_.wrap ? room.x / fontSize : INFINITY);
+    while (style_.wrap && fontSize > kSmallestWrappedSize && extentInEms(lines, style_.lineHeight).y * fontSize > room.y) {
+        fontSize *= 0.94f;
+        lines = breakLines(glyphs, room.x / fontSize);
+    }
+    const Vec2 ems = extentInEms(lines, style_.lineHeight);
+    fontSize = std::min({fontSize, room.x / std::max(ems.x, 0.01f), room.y / ems.y});
+
+    layout_ = Layout{.extent = ems * fontSize, .fontSize = fontSize, .room = size};
+    float baseline = -0.5f - kBaselineDrop;
+    for (const Line& line : lines) {
+        float pen = (ems.x - line.width) * alignment(style_.align);
+        for (std::size_t i = line.begin; i < line.end; pen += glyphs[i++].advance) {
+            if (glyphs[i].character > ' ') layout_->letters.push_back({glyphs[i], styled[i].color, Vec2{pen, baseline} * fontSize});
+        }
+        baseline -= style_.lineHeight;
+    }
+    return *layout_;
+}
+
+Rect Label::bounds() const {
+    const Vec2 extent = layout().extent;
+    return {-extent * pivot, extent * (1.f - pivot)};
+}
+
+void Label::draw(Canvas& canvas, const Transform& toWindow, Color inherited) const {
+    const Layout& laid = layout();
+    const Transform fromTopLeft = toWindow * Transform{.origin = bounds().at({0, 1})};
+    if (style_.outline > 0) {
+        const Lettering rim = canvas.lettering(fromTopLeft, laid.fontSize, style_.outline * laid.fontSize / style_.size);
+        const Paint paint{style_.outlineColor.withAlpha(style_.outlineColor.a * color.a) * inherited};
+        for (const Letter& letter : laid.letters) canvas.drawGlyph(rim, letter.glyph, letter.pen, paint);
+    }
+    const Lettering face = canvas.lettering(fromTopLeft, laid.fontSize, 0);
+    for (const Letter& letter : laid.letters) {
+        const Color own = letter.color ? letter.color->withAlpha(letter.color->a * color.a) : color;
+        canvas.drawGlyph(face, letter.glyph, letter.pen, {own * inherited, additive});
+    }
+}
+
+}  // namespace darov

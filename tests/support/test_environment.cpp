@@ -1,0 +1,38 @@
+#include "support/test_environment.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/host/log.h"
+
+namespace darov {
+
+TestEnvironment::TestEnvironment() : dataDir_(std::filesystem::temp_directory_path() / "darov-test-XXXXXX") {
+    if (!mkdtemp(dataDir_.data())) throw std::runtime_error("cannot make " + dataDir_);
+    redirectLog([this](LogLevel level, std::string_view line) {
+        const std::scoped_lock lock(mutex_);
+        log_.append(line).push_back('\n');
+        if (level == LogLevel::Error) errors_.emplace_back(line);
+    });
+}
+
+TestEnvironment::~TestEnvironment() {
+    redirectLog({});
+    EXPECT_THAT(errors_, testing::IsEmpty());
+    constexpr std::size_t kShownOnFailure = 3000;
+    if (HasFailure()) fmt::print("The log ends:\n{}", log_.substr(log_.size() - std::min(log_.size(), kShownOnFailure)));
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir_, ignored);
+}
+
+std::string TestEnvironment::logText() const {
+    const std::scoped_lock lock(mutex_);
+    return log_;
+}
+
+std::vector<std::string> TestEnvironment::takeErrors() {
+    const std::scoped_lock lock(mutex_);
+    return std::exchange(errors_, {});
+}
+
+}  // namespace darov

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace darov {
+
+/// Gives a test a data folder of its own and keeps its log. The test fails if our own code logs an error.
+class TestEnvironment : public testing::Test {
+protected:
+    TestEnvironment();
+    ~TestEnvironment() override;
+
+    const std::string& dataDir() const { return dataDir_; }
+    std::string logText() const;
+    /// For a test that provokes errors: returns them and forgives them.
+    std::vector<std::string> takeErrors();
+
+private:
+    std::string dataDir_;
+    mutable std::mutex mutex_;
+    std::string log_;
+    std::vector<std::string> errors_;
+};
+
+}  // namespace darov
