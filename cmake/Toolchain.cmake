@@ -14,9 +14,9 @@ if(CCACHE)
 endif()
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough)
+# Option structs are meant to be filled in part.
+add_compile_options(-Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  # Option structs are meant to be filled in part.
-  add_compile_options(-Wno-missing-designated-field-initializers)
   add_link_options(-fuse-ld=lld)
 endif()
 

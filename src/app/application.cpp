@@ -4,7 +4,8 @@
 
 namespace darov {
 
-Application::Application(Options options) : options_(std::move(options)), host_(options_.host), client_(options_.deployment) {
+Application::Application(Options options)
+    : options_(std::move(options)), host_(options_.host), client_(options_.deployment) {
     addScenes(host_);
     host_.loadScene("IntroScene");
 }

@@ -17,7 +17,8 @@ public:
 private:
     Options options_;
     Host host_;
-    // The stand-in server goes here: after the host, whose clock it runs on, and before the client, which needs its addresses.
+    // The stand-in server goes here: after the host, whose clock it runs on, and before the client, which needs its
+    // addresses.
     Client client_;
 };
 

@@ -53,7 +53,8 @@ std::string describe(const Node* node) {
     if (!node) return "nothing";
     std::vector<std::string_view> names;
     for (; node; node = node->parent()) {
-        if (!node->name.empty() || !node->action.empty()) names.push_back(node->name.empty() ? node->action : node->name);
+        if (!node->name.empty() || !node->action.empty())
+            names.push_back(node->name.empty() ? node->action : node->name);
     }
     return names.empty() ? "an unnamed node" : fmt::format("{}", fmt::join(names, " in "));
 }
@@ -76,8 +77,10 @@ void Driver::until(const std::function<bool()>& condition, std::string_view what
     for (long left = framesIn(seconds); !condition(); --left) {
         if (left <= 0) {
             std::vector<std::string> texts;
-            for (SeenNode& seen : matching([](const SeenNode& one) { return !one.text.empty(); })) texts.push_back(std::move(seen.text));
-            throw DriverError(fmt::format("waited {} s for {}; {} shows: {}", seconds, what, host_.sceneName(), fmt::join(texts, " | ")));
+            for (SeenNode& seen : matching([](const SeenNode& one) { return !one.text.empty(); }))
+                texts.push_back(std::move(seen.text));
+            throw DriverError(fmt::format("waited {} s for {}; {} shows: {}", seconds, what, host_.sceneName(),
+                                          fmt::join(texts, " | ")));
         }
         (void)outsidePeer_;
         frame();
@@ -193,7 +196,8 @@ bool Driver::showsText(std::string_view text) const {
 void Driver::shot(const std::string& file) {
     if (!display_) display_ = std::make_unique<Display>(host_, Display::Kind::Offscreen);
     const std::string png = encodePng(display_->capture());
-    if (png.empty() || !(std::ofstream(file, std::ios::binary) << png << std::flush)) throw DriverError("cannot write " + file);
+    if (png.empty() || !(std::ofstream(file, std::ios::binary) << png << std::flush))
+        throw DriverError("cannot write " + file);
 }
 
 }  // namespace darov

@@ -28,8 +28,8 @@ struct SeenNode {
     Rect rect;
 };
 
-/// Plays the game without a display, through the real input, at 60 frames a second of a clock that moves only when told.
-/// A name is a node's own or that of its action. Whatever fails throws DriverError.
+/// Plays the game without a display, through the real input, at 60 frames a second of a clock that moves only when
+/// told. A name is a node's own or that of its action. Whatever fails throws DriverError.
 class Driver {
 public:
     static constexpr double kFrame = 1.0 / 60;
@@ -41,7 +41,8 @@ public:
 
     void frame();
     void wait(double seconds);
-    void until(const std::function<bool()>& condition, std::string_view what = "the condition", double seconds = kPatience);
+    void until(const std::function<bool()>& condition, std::string_view what = "the condition",
+               double seconds = kPatience);
     void untilScene(std::string_view name, double seconds = kPatience);
     void untilText(std::string_view text, double seconds = kPatience);
 

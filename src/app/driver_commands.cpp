@@ -75,7 +75,9 @@ void dump(const Driver& driver, Json& answer) {
                          {"action", seen.node->action},
                          {"sprite", seen.sprite},
                          {"text", seen.text},
-                         {"rect", {std::lround(rect.min.x), std::lround(rect.min.y), std::lround(rect.size().x), std::lround(rect.size().y)}}});
+                         {"rect",
+                          {std::lround(rect.min.x), std::lround(rect.min.y), std::lround(rect.size().x),
+                           std::lround(rect.size().y)}}});
     }
 }
 

@@ -29,7 +29,8 @@ void readServer(const std::string& text, Deployment& deployment) {
     const auto port = parts.size() == 2 ? numberBetween(parts[1], 1, 65535) : deployment.serverPort;
     const bool numeric = text.find_first_not_of("0123456789.:") == std::string::npos && bytes.size() == 4 &&
                          std::ranges::all_of(bytes, [](auto byte) { return numberBetween(byte, 0, 255).has_value(); });
-    if (parts.size() > 2 || !port || !numeric) throw CLI::ValidationError("--server", "expected IP[:PORT], such as 127.0.0.1:9011");
+    if (parts.size() > 2 || !port || !numeric)
+        throw CLI::ValidationError("--server", "expected IP[:PORT], such as 127.0.0.1:9011");
     deployment.serverIp = parts[0];
     deployment.serverPort = *port;
 }
@@ -38,7 +39,8 @@ void readWindow(const std::string& text, HostOptions& host) {
     const auto sides = split(text, 'x');
     const auto width = numberBetween(sides.front(), 320, 8192);
     const auto height = numberBetween(sides.back(), 180, 8192);
-    if (sides.size() != 2 || !width || !height) throw CLI::ValidationError("--window", "expected WxH, from 320x180 to 8192x8192");
+    if (sides.size() != 2 || !width || !height)
+        throw CLI::ValidationError("--window", "expected WxH, from 320x180 to 8192x8192");
     host.windowWidth = *width;
     host.windowHeight = *height;
 }
@@ -67,7 +69,8 @@ void addDeploymentOptions(CLI::App& app, Deployment& deployment) {
     addBaseAddress(app, "--relay-base", deployment.relayBase, "The identity-verification relay");
     addBaseAddress(app, "--terms-host", deployment.termsHost, "The terms pages");
     app.add_option_function<std::string>(
-           "--store", [&](const std::string& store) { deployment.googleStore = store == "google"; }, "The store of this build")
+           "--store", [&](const std::string& store) { deployment.googleStore = store == "google"; },
+           "The store of this build")
         ->check(CLI::IsMember({"google", "onestore"}));
     app.add_option("--support-address", deployment.supportAddress, "The support e-mail address");
     app.add_option("--market-url", deployment.marketUrl, "This game's store page");

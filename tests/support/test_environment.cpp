@@ -20,7 +20,8 @@ TestEnvironment::~TestEnvironment() {
     redirectLog({});
     EXPECT_THAT(errors_, testing::IsEmpty());
     constexpr std::size_t kShownOnFailure = 3000;
-    if (HasFailure()) fmt::print("The log ends:\n{}", log_.substr(log_.size() - std::min(log_.size(), kShownOnFailure)));
+    if (HasFailure())
+        fmt::print("The log ends:\n{}", log_.substr(log_.size() - std::min(log_.size(), kShownOnFailure)));
     std::error_code ignored;
     std::filesystem::remove_all(dataDir_, ignored);
 }

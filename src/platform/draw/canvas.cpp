@@ -68,7 +68,8 @@ void Canvas::drawSliced(const Picture& picture, const Transform& toWindow, const
     for (std::size_t y = 0; y < 3; ++y) {
         for (std::size_t x = 0; x < 3; ++x) {
             const Rect cell{{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}};
-            if (!cell.empty()) addQuad(region, {{parts[x].x, parts[y].y}, {parts[x + 1].x, parts[y + 1].y}}, toWindow, cell, paint);
+            if (!cell.empty())
+                addQuad(region, {{parts[x].x, parts[y].y}, {parts[x + 1].x, parts[y + 1].y}}, toWindow, cell, paint);
         }
     }
 }

@@ -65,7 +65,8 @@ public:
 private:
     bool culled(const Transform& toWindow, const Rect& where, const Paint& paint) const;
     void drawSliced(const Picture& picture, const Transform& toWindow, const Rect& where, const Paint& paint);
-    void addQuad(const Region& region, const Rect& part, const Transform& toWindow, const Rect& where, const Paint& paint);
+    void addQuad(const Region& region, const Rect& part, const Transform& toWindow, const Rect& where,
+                 const Paint& paint);
 
     Textures& textures_;
     Rect clip_;

@@ -37,13 +37,13 @@ Catalogue::Catalogue(std::string directory) {
         } else if (fields[0] == "sound" && fields.size() == 4) {
             sounds_.emplace(fields[1], SoundEntry{path(fields[3]), number(fields[2])});
         } else if (fields[0] == "picture" && fields.size() == 10) {
-            pictures_.emplace(fields[1],
-                              Picture{.name = std::string(fields[1]),
-                                      .index = pictures_.size(),
-                                      .width = number(fields[2]),
-                                      .height = number(fields[3]),
-                                      .slice = {number(fields[4]), number(fields[5]), number(fields[6]), number(fields[7])},
-                                      .files = {path(fields[8]), path(fields[9])}});
+            pictures_.emplace(fields[1], Picture{.name = std::string(fields[1]),
+                                                 .index = pictures_.size(),
+                                                 .width = number(fields[2]),
+                                                 .height = number(fields[3]),
+                                                 .slice = {number(fields[4]), number(fields[5]), number(fields[6]),
+                                                           number(fields[7])},
+                                                 .files = {path(fields[8]), path(fields[9])}});
         }
     }
 }

@@ -31,17 +31,20 @@ SDL_Window* openWindow(const Subsystem& video, Display::Kind kind, const std::st
     if (!video.started()) failWithSdlError("no display");
     // Left to choose, SDL falls back to a window that nobody can see.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (kind == Display::Kind::Window && (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    if (kind == Display::Kind::Window && (driver == "offscreen" || driver == "dummy") &&
+        !SDL_getenv("SDL_VIDEODRIVER")) {
         throw std::runtime_error("no display: start the game from a desktop, or set DISPLAY");
     }
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
-                                          static_cast<int>(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                         static_cast<int>(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) failWithSdlError("cannot open a window");
     return window;
 }
 
 SDL_Renderer* openRenderer(SDL_Window* window, Display::Kind kind) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, kind == Display::Kind::Window ? SDL_RENDERER_PRESENTVSYNC : 0);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, kind == Display::Kind::Window ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!renderer) failWithSdlError("cannot draw");
     return renderer;
 }
@@ -53,7 +56,8 @@ SDL_BlendMode blendMode(Canvas::Blend blend) {
 
 SDL_Rect wholePixels(const Rect& rect) {
     const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
-    return {whole(rect.min.x), whole(rect.min.y), whole(rect.max.x) - whole(rect.min.x), whole(rect.max.y) - whole(rect.min.y)};
+    return {whole(rect.min.x), whole(rect.min.y), whole(rect.max.x) - whole(rect.min.x),
+            whole(rect.max.y) - whole(rect.min.y)};
 }
 
 void drawSurround(Canvas& canvas, const Picture& picture, Vec2 windowSize) {
@@ -137,7 +141,8 @@ Image Display::capture() {
     Image image;
     SDL_GetRendererOutputSize(device_->renderer.get(), &image.width, &image.height);
     image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * 4);
-    if (SDL_RenderReadPixels(device_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4) != 0) {
+    if (SDL_RenderReadPixels(device_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                             image.width * 4) != 0) {
         failWithSdlError("cannot read the frame");
     }
     for (std::size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) image.pixels[alpha] = 255;

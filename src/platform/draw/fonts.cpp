@@ -27,7 +27,9 @@ OwnedFont open(const std::string& file, int hinting) {
 
 GlyphBitmap cropped(const Image& image, int left, int top) {
     int minX = image.width, minY = image.height, maxX = -1, maxY = -1;
-    const auto alpha = [&](int x, int y) { return image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4 + 3]; };
+    const auto alpha = [&](int x, int y) {
+        return image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4 + 3];
+    };
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             if (alpha(x, y) == 0) continue;
@@ -44,7 +46,8 @@ GlyphBitmap cropped(const Image& image, int left, int top) {
     for (int y = minY - 1; y <= maxY + 1; ++y) {
         for (int x = minX - 1; x <= maxX + 1; ++x) {
             const bool inside = x >= minX && x <= maxX && y >= minY && y <= maxY;
-            bitmap.image.pixels.insert(bitmap.image.pixels.end(), {255, 255, 255, inside ? alpha(x, y) : std::uint8_t{0}});
+            bitmap.image.pixels.insert(bitmap.image.pixels.end(),
+                                       {255, 255, 255, inside ? alpha(x, y) : std::uint8_t{0}});
         }
     }
     return bitmap;

@@ -64,8 +64,9 @@ SharedImage decodeImage(std::string_view bytes) {
 }
 
 std::string encodePng(const Image& image) {
-    const OwnedSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width,
-                                                                  image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32));
+    const OwnedSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()),
+                                                                  image.width, image.height, 32, image.width * 4,
+                                                                  SDL_PIXELFORMAT_RGBA32));
     // Room for pixels that do not compress at all.
     std::string bytes(image.pixels.size() * 2 + 1024, '\0');
     const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())));

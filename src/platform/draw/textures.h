@@ -30,8 +30,8 @@ struct GlyphRegion {
     Rect box;
 };
 
-/// Loads what is drawn, when it is first drawn. Small pictures and letters share atlas pages, so that most of a frame is
-/// one batch.
+/// Loads what is drawn, when it is first drawn. Small pictures and letters share atlas pages, so that most of a frame
+/// is one batch.
 class Textures {
 public:
     Textures(SDL_Renderer* renderer, Fonts& fonts, std::size_t pictureCount);

@@ -88,7 +88,9 @@ private:
         pixelsPerPoint_ = static_cast<float>(width) / static_cast<float>(points);
     }
 
-    Vec2 toDesign(int x, int y) const { return host_.screen().toWindow().inverse().apply(Vec2{x, y} * pixelsPerPoint_); }
+    Vec2 toDesign(int x, int y) const {
+        return host_.screen().toWindow().inverse().apply(Vec2{x, y} * pixelsPerPoint_);
+    }
 
     void handle(const SDL_Event& event) {
         Input& input = host_.input();

@@ -16,8 +16,8 @@ public:
     virtual void focusChanged(bool focused) = 0;
 };
 
-/// Turns the pointer into presses, drags and taps on nodes, and knows who has the keyboard. Points are design pixels from
-/// the centre of the screen.
+/// Turns the pointer into presses, drags and taps on nodes, and knows who has the keyboard. Points are design pixels
+/// from the centre of the screen.
 class Input {
 public:
     explicit Input(Node& root) : root_(root) {}

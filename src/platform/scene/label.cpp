@@ -89,13 +89,15 @@ const Label::Layout& Label::layout() const {
     const auto styled = styledText(text_, style_.markup);
     std::vector<Glyph> glyphs;
     for (const StyledCharacter& one : styled) {
-        glyphs.push_back(host().fonts().glyph(one.bold && style_.font == Font::Body ? Font::Bold : style_.font, one.character));
+        glyphs.push_back(
+            host().fonts().glyph(one.bold && style_.font == Font::Body ? Font::Bold : style_.font, one.character));
     }
 
     const Vec2 room{size.x > 0 ? size.x : INFINITY, size.y > 0 ? size.y : INFINITY};
     float fontSize = style_.size;
     auto lines = breakLines(glyphs, style_.wrap ? room.x / fontSize : INFINITY);
-    while (style_.wrap && fontSize > kSmallestWrappedSize && extentInEms(lines, style_.lineHeight).y * fontSize > room.y) {
+    while (style_.wrap && fontSize > kSmallestWrappedSize &&
+           extentInEms(lines, style_.lineHeight).y * fontSize > room.y) {
         fontSize *= 0.94f;
         lines = breakLines(glyphs, room.x / fontSize);
     }
@@ -107,7 +109,8 @@ const Label::Layout& Label::layout() const {
     for (const Line& line : lines) {
         float pen = (ems.x - line.width) * alignment(style_.align);
         for (std::size_t i = line.begin; i < line.end; pen += glyphs[i++].advance) {
-            if (glyphs[i].character > ' ') layout_->letters.push_back({glyphs[i], styled[i].color, Vec2{pen, baseline} * fontSize});
+            if (glyphs[i].character > ' ')
+                layout_->letters.push_back({glyphs[i], styled[i].color, Vec2{pen, baseline} * fontSize});
         }
         baseline -= style_.lineHeight;
     }
@@ -123,7 +126,8 @@ void Label::draw(Canvas& canvas, const Transform& toWindow, Color inherited) con
     const Layout& laid = layout();
     const Transform fromTopLeft = toWindow * Transform{.origin = bounds().at({0, 1})};
     if (style_.outline > 0) {
-        const Lettering rim = canvas.lettering(fromTopLeft, laid.fontSize, style_.outline * laid.fontSize / style_.size);
+        const Lettering rim =
+            canvas.lettering(fromTopLeft, laid.fontSize, style_.outline * laid.fontSize / style_.size);
         const Paint paint{style_.outlineColor.withAlpha(style_.outlineColor.a * color.a) * inherited};
         for (const Letter& letter : laid.letters) canvas.drawGlyph(rim, letter.glyph, letter.pen, paint);
     }

@@ -48,7 +48,8 @@ std::vector<StyledCharacter> parseMarkup(std::string_view text) {
                 continue;
             }
         }
-        styled.push_back({characters[i], pen.colors.empty() ? std::nullopt : std::optional(pen.colors.back()), pen.bold});
+        styled.push_back(
+            {characters[i], pen.colors.empty() ? std::nullopt : std::optional(pen.colors.back()), pen.bold});
     }
     return styled;
 }

@@ -35,7 +35,7 @@ Ref<Node> Node::findTagged(std::string_view wanted) const {
     return findBy(&Node::tag, wanted);
 }
 
-Ref<Node> Node::findBy(std::string Node::*field, std::string_view wanted) const {
+Ref<Node> Node::findBy(std::string Node::* field, std::string_view wanted) const {
     for (const auto& child : children_) {
         if (child->destroyed_) continue;
         if ((*child).*field == wanted) return child.get();

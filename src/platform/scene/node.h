@@ -22,8 +22,10 @@ struct Action {
 };
 
 /// The Action that calls a method of `this`: `view.shop.onTap(BIND(GoShopScene))`, or `BIND(SelectTab, index)`.
-#define BIND(method, ...) \
-    ::darov::Action{#method, [=, this] { method(__VA_ARGS__); }}
+#define BIND(method, ...)                           \
+    ::darov::Action {                               \
+        #method, [=, this] { method(__VA_ARGS__); } \
+    }
 
 /// A drag in progress, in design pixels from the centre of the screen.
 struct Drag {
@@ -76,13 +78,13 @@ public:
 
 private:
     template <class Field, class Owner>
-    Ref set(Field Owner::*field, Field value) const {
+    Ref set(Field Owner::* field, Field value) const {
         (**this).*field = std::move(value);
         return *this;
     }
 
     template <class Owner>
-    Ref bind(std::function<void()> Owner::*handler, Action action) const {
+    Ref bind(std::function<void()> Owner::* handler, Action action) const {
         if ((*this)->action.empty() || handler == &T::tapHandler) (*this)->action = std::move(action.name);
         return blocking().set(handler, std::move(action.call));
     }
@@ -210,7 +212,7 @@ private:
 
     void adopt(std::unique_ptr<Node> child);
     void startTween(float& value, float target, float seconds, Ease ease);
-    Ref<Node> findBy(std::string Node::*field, std::string_view wanted) const;
+    Ref<Node> findBy(std::string Node::* field, std::string_view wanted) const;
 
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;

@@ -11,7 +11,8 @@ AnimatedPanel::AnimatedPanel(const Motion& motion) : motion_(motion), body_(add(
 
 Ref<Node> AnimatedPanel::addBackdrop(float darkness) {
     // Oversized, so that it covers the screen wherever the panel stands.
-    backdrop_ = add<Fill>(palette::kBlack.withAlpha(darkness), kDesignSize * 2.f).named("backdrop").atDepth(-1).blocking();
+    backdrop_ =
+        add<Fill>(palette::kBlack.withAlpha(darkness), kDesignSize * 2.f).named("backdrop").atDepth(-1).blocking();
     return backdrop_;
 }
 

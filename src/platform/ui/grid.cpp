@@ -31,7 +31,8 @@ void Grid::arrange(float seconds) {
 }
 
 void Grid::dragged(const Drag& drag) {
-    const auto from = std::ranges::find_if(cells_, [&](const auto& cell) { return drag.source && drag.source->isWithin(*cell); });
+    const auto from =
+        std::ranges::find_if(cells_, [&](const auto& cell) { return drag.source && drag.source->isWithin(*cell); });
     if (from == cells_.end()) return;
     const bool pickedUp = std::exchange(carried_, *from) != *from;
     const Vec2 point = toScreen().inverse().apply(drag.position);

@@ -27,7 +27,8 @@ TextInput::TextInput(TextInputStyle style) : style_(std::move(style)) {
     const TextStyle hint{.size = style_.textSize * 0.85f, .color = palette::kFadedInk, .align = style_.align};
     placeholder_ = window_->add<Label>(style_.placeholder, hint).sized(room, 0);
     placeholder_->position.x = (placeholder_->pivot.x - 0.5f) * room;
-    label_ = window_->add<Label>("", TextStyle{.size = style_.textSize, .color = palette::kInk, .align = Align::Left, .markup = false});
+    label_ = window_->add<Label>(
+        "", TextStyle{.size = style_.textSize, .color = palette::kInk, .align = Align::Left, .markup = false});
     caret_ = window_->add<Fill>(palette::kInk, Vec2{kCaretWidth, style_.textSize * 1.1f}).pivoted(0, 0.5f);
     underline_ = window_->add<Fill>(palette::kInk, Vec2{0}).pivoted(1, 0.5f);
     refresh();
