@@ -42,10 +42,7 @@ ScriptedPeer::ScriptedPeer() {
     bindPort();
     close(reservation);
     refuse(false);
-    host().addPeer(lifetime_, [this] {
-        receive();
-        transmit();
-    });
+    host().addPeer(lifetime_, [this] { poll(); });
 }
 
 ScriptedPeer::~ScriptedPeer() {
@@ -67,6 +64,11 @@ void ScriptedPeer::sendByteByByte(std::string_view bytes) {
 
 void ScriptedPeer::answer(int code, std::string json) {
     answers_[code] = std::move(json);
+}
+
+void ScriptedPeer::poll() {
+    receive();
+    transmit();
 }
 
 void ScriptedPeer::drop() {

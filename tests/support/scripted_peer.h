@@ -29,6 +29,8 @@ public:
     /// From now on replies to every request with this code. An empty text ends that.
     void answer(int code, std::string json);
     bool sending() const { return !outbox_.empty(); }
+    /// Takes its turn now instead of before the next frame.
+    void poll();
 
     /// Hangs up once everything above has been sent.
     void drop();

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cmath>
+
+#include <gmock/gmock.h>
+
+#include "core/client.h"
+#include "core/net/network.h"
+#include "core/replies/parse_code.h"
+#include "core/screens/notice_screen.h"
+#include "core/state/darov.h"
+#include "core/state/deployment.h"
+#include "core/state/scenes.h"
+#include "platform/host/host.h"
+#include "platform/host/log.h"
+#include "support/scripted_peer.h"
+
+namespace darov {
+
+/// A client whose scenes are empty but for counting the lost links they are told of.
+class ConnectionTest : public testing::Test {
+protected:
+    ConnectionTest() {
+        redirectLog([this](LogLevel, std::string_view l) { log_ += l; });
+        for (const std::string_view name : kSceneNames) {
+            host().addScene(std::string(name), [this] { return std::make_unique<FakeScreen>(lossesShown); });
+        }
+        Darov::Instance().login_server_ip = ScriptedPeer::kIp;
+        Darov::Instance().Login_Server_Port = peer.port();
+    }
+    void frames(int n) {
+        while (n--) host().step(1.0 / 60);
+    }
+    void seconds(double s) { frames(std::lround(s * 60)); }
+    std::string logged() { return log_; }
+
+    void enter(SceneId scene) {
+        loadScene(scene);
+        frames(1);
+    }
+
+    /// Leaves the client in a fresh `scene` with a fresh connection.
+    void connectIn(SceneId scene) {
+        enter(SceneId::Loading);
+        Network::Instance().run(Network::Instance().connect(ScriptedPeer::kIp, peer.port()));
+        enter(scene);
+        ASSERT_TRUE(Network::Instance().isConnected());
+    }
+
+    std::string log_;
+    Host host_{{}};
+    Client client_{{}};
+    ScriptedPeer peer;
+    int lossesShown = 0;
+
+private:
+    class FakeScreen : public Scene, public NoticeScreen {
+    public:
+        explicit FakeScreen(int& losses) : losses_(losses) { ParseCode::Instance().notices = this; }
+
+        void ShowServer_Out_Panel() override {}
+        void ShowPersonalNotice() override {}
+        void ShowNetWorkClosePopUp() override { ++losses_; }
+
+    private:
+        int& losses_;
+    };
+};
+
+}  // namespace darov
