@@ -6,6 +6,7 @@
 
 #include "platform/draw/display.h"
 #include "platform/host/host.h"
+#include "platform/io/tcp.h"
 #include "platform/scene/input.h"
 #include "platform/scene/label.h"
 #include "platform/scene/screen.h"
@@ -82,7 +83,7 @@ void Driver::until(const std::function<bool()>& condition, std::string_view what
             throw DriverError(fmt::format("waited {} s for {}; {} shows: {}", seconds, what, host_.sceneName(),
                                           fmt::join(texts, " | ")));
         }
-        (void)outsidePeer_;
+        if (outsidePeer_) host_.sockets().awaitTraffic(static_cast<int>(kFrame * 1000));
         frame();
     }
 }

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <cmath>
-
-#include <gmock/gmock.h>
-
 #include "core/client.h"
 #include "core/net/network.h"
 #include "core/replies/parse_code.h"
@@ -11,32 +7,25 @@
 #include "core/state/darov.h"
 #include "core/state/deployment.h"
 #include "core/state/scenes.h"
-#include "platform/host/host.h"
-#include "platform/host/log.h"
+#include "support/host_test.h"
 #include "support/scripted_peer.h"
 
 namespace darov {
 
 /// A client whose scenes are empty but for counting the lost links they are told of.
-class ConnectionTest : public testing::Test {
+class ConnectionTest : public HostTest {
 protected:
     ConnectionTest() {
-        redirectLog([this](LogLevel, std::string_view l) { log_ += l; });
         for (const std::string_view name : kSceneNames) {
             host().addScene(std::string(name), [this] { return std::make_unique<FakeScreen>(lossesShown); });
         }
         Darov::Instance().login_server_ip = ScriptedPeer::kIp;
         Darov::Instance().Login_Server_Port = peer.port();
     }
-    void frames(int n) {
-        while (n--) host().step(1.0 / 60);
-    }
-    void seconds(double s) { frames(std::lround(s * 60)); }
-    std::string logged() { return log_; }
 
     void enter(SceneId scene) {
         loadScene(scene);
-        frames(1);
+        drive.frame();
     }
 
     /// Leaves the client in a fresh `scene` with a fresh connection.
@@ -47,9 +36,7 @@ protected:
         ASSERT_TRUE(Network::Instance().isConnected());
     }
 
-    std::string log_;
-    Host host_{{}};
-    Client client_{{}};
+    Client client{Deployment()};
     ScriptedPeer peer;
     int lossesShown = 0;
 

@@ -27,7 +27,7 @@ protected:
         std::optional<decltype(call.await_resume())> result;
         Behaviour caller;
         caller.run(store(std::move(call), &result));
-        frames(1);
+        drive.frame();
         return result.value();
     }
 
@@ -132,9 +132,9 @@ TEST_F(Web, ASilentPageTimesOutOnTheHostsClock) {
     Behaviour caller;
     caller.run(store(httpGet(web.url("/slow"), 60), &response));
 
-    seconds(59.9);
+    drive.wait(59.9);
     EXPECT_FALSE(response);
-    seconds(0.2);
+    drive.wait(0.2);
     ASSERT_TRUE(response);
     EXPECT_FALSE(response->ok);
 }
@@ -143,11 +143,11 @@ TEST_F(Web, ARequestIsCancelledWithItsSequence) {
     std::optional<HttpResponse> response;
     Behaviour caller;
     caller.run(store(httpGet("http://127.0.0.1:" + std::to_string(peer.port()), 60), &response));
-    frames(1);
+    drive.frame();
     ASSERT_TRUE(peer.connected());
 
     caller.stopAll();
-    frames(1);
+    drive.frame();
     EXPECT_FALSE(peer.connected());
     EXPECT_FALSE(response);
 }

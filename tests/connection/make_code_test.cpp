@@ -23,7 +23,7 @@ protected:
         for (const auto& [request, line] : table) {
             peer.clear();
             Network::Instance().SendJson(request, space);
-            frames(1);
+            drive.frame();
             EXPECT_EQ(peer.bytes(), line + "\r\n");
         }
     }
@@ -110,7 +110,7 @@ TEST_F(Requests, FollowTheStoreTheProductAndTheAdultCheck) {
     send(MakeCode::SendPurchaseCash("p", false, "t"));
     send(MakeCode::SendPurchaseCash_IOS("com.zarvek.darov_new_vip_i", false, "r"));
     send(MakeCode::SendPurchaseCash_IOS("com.zarvek.darov_new_rvip_i", false, "r"));
-    frames(1);
+    drive.frame();
 
     using testing::HasSubstr;
     EXPECT_THAT(peer.requests(),
@@ -145,7 +145,7 @@ TEST_F(Requests, ARoomNameKeepsItsBlanks) {
 TEST_F(Requests, TheTablesJackpotIsNotAskedForElsewhere) {
     enter(SceneId::Lobby);
     send(MakeCode::RequestGameRoomJackpotInfo());
-    frames(1);
+    drive.frame();
     EXPECT_EQ(peer.bytes(), "");
 }
 

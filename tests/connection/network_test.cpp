@@ -27,7 +27,7 @@ protected:
     void loseLinkIn(SceneId scene) {
         connectIn(scene);
         peer.drop();
-        seconds(1.1);
+        drive.wait(1.1);
     }
 };
 
@@ -35,7 +35,7 @@ TEST_F(Connection, AKoreanReplyArrivesWholeHoweverItIsCut) {
     connectIn(SceneId::Lobby);
     const std::string wire = R"({"code":"10021","msg":"잠시 후 점검"}`)";
     const auto heard = [&] {
-        while (peer.sending()) frames(1);
+        drive.until([&] { return !peer.sending(); });
         return std::exchange(Darov::Instance().personal_notice_msg, "");
     };
 
@@ -52,7 +52,7 @@ TEST_F(Connection, ABurstIsDispatchedOneAFrameInOrderAcrossScenes) {
     for (int code = 20000; code < 21000; ++code) push(code);
     for (int code = 20000; code < 21000; ++code) {
         if (code == 20500) loadScene(SceneId::Shop);
-        frames(1);
+        drive.frame();
         ASSERT_EQ(lastCode(), code);
     }
 }
@@ -64,7 +64,7 @@ TEST_F(Connection, StartUpScenesGetNoRepliesUntilTheyUseTheConnection) {
     EXPECT_EQ(lastCode(), 0);
 
     send(MakeCode::RequestLogin());
-    frames(1);
+    drive.frame();
     EXPECT_EQ(lastCode(), 9999);
 }
 
@@ -75,11 +75,11 @@ TEST_F(Connection, TheGateHoldsRepliesUntilItIsLoweredOrTheTableIsLeft) {
     push(9001);
     push(9002);
     enter(SceneId::Table);
-    seconds(2);
+    drive.wait(2);
     EXPECT_EQ(lastCode(), 0) << "a change of tables keeps the gate up";
 
     gate = false;
-    frames(1);
+    drive.frame();
     EXPECT_EQ(lastCode(), 9001);
 
     gate = true;
@@ -91,10 +91,10 @@ TEST_F(Connection, ClosesWhileRepliesWaitAtTheGateAndReportsNoLoss) {
     connectIn(SceneId::Table);
     ParseCode::Instance().isGameRoomMaking = true;
     push(9001);
-    frames(1);
+    drive.frame();
     send(MakeCode::RequestLogOut());
     network().CloseNetWork();
-    seconds(3);
+    drive.wait(3);
 
     EXPECT_THAT(peer.codes(), ElementsAre(1020));
     EXPECT_FALSE(peer.connected());
@@ -106,35 +106,35 @@ TEST_F(Connection, RequestsLeaveWholeAndInOrderWhenTheSocketIsFull) {
     const std::string large = R"({"code":"1","a":")" + std::string(6 << 20, 'x') + "\"}";
     send(large);
     send(MakeCode::sendZero());
-    for (int i = 0; i < 600 && peer.bytes().size() < large.size() + 16; ++i) frames(1);
+    drive.until([&] { return peer.bytes().ends_with("{\"code\":\"0\"}\r\n"); });
     EXPECT_TRUE(peer.bytes() == large + "\r\n{\"code\":\"0\"}\r\n");
 }
 
 TEST_F(Connection, ARequestWithoutALinkIsDroppedAndKeptOutOfTheLog) {
     send(MakeCode::GoGameListTouch("8642", "h", "twoCard_6"));
     connectIn(SceneId::Lobby);
-    frames(2);
+    drive.wait(0.05);
 
     EXPECT_EQ(peer.bytes(), "");
-    EXPECT_THAT(logged(), testing::HasSubstr("전송 중 오류 발생!"));
-    EXPECT_THAT(logged(), testing::Not(testing::HasSubstr("8642")));
+    EXPECT_THAT(logText(), testing::HasSubstr("전송 중 오류 발생!"));
+    EXPECT_THAT(logText(), testing::Not(testing::HasSubstr("8642")));
 }
 
 TEST_F(Connection, HalfAReplyIsLostWithItsConnection) {
     connectIn(SceneId::Lobby);
     peer.sendPieces({R"({"code":90)"});
-    frames(1);
+    drive.frame();
     connectIn(SceneId::Lobby);
     push(9999);
-    frames(1);
+    drive.frame();
     EXPECT_EQ(lastCode(), 9999);
 }
 
 TEST_F(Connection, AnEndlessReplyCountsAsALostLink) {
     connectIn(SceneId::Lobby);
     peer.sendPieces({std::string(ReplyFramer::kMaxPendingBytes + 1, 'x')});
-    while (peer.sending() && peer.connected()) frames(1);
-    seconds(2);
+    drive.until([&] { return !peer.connected(); });
+    drive.wait(2);
     EXPECT_EQ(lossesShown, 1);
 }
 
@@ -142,7 +142,7 @@ TEST_F(Connection, ALostLinkIsReportedOnceToEveryScreenFromTheLobbyOn) {
     for (int index = 0; index < std::ssize(kSceneNames); ++index) {
         lossesShown = 0;
         loseLinkIn(static_cast<SceneId>(index));
-        seconds(5);
+        drive.wait(5);
         EXPECT_EQ(lossesShown, index >= 3 && index <= 14 ? 1 : 0) << kSceneNames[index];
     }
 }
@@ -150,17 +150,17 @@ TEST_F(Connection, ALostLinkIsReportedOnceToEveryScreenFromTheLobbyOn) {
 TEST_F(Connection, ALinkLostWhileLoadingIsReportedByTheNextScene) {
     loseLinkIn(SceneId::Loading);
     enter(SceneId::Lobby);
-    frames(1);
+    drive.frame();
     EXPECT_EQ(lossesShown, 1);
 }
 
 TEST_F(Connection, AChangeOfNetworkCountsAsALostLink) {
     connectIn(SceneId::Shop);
-    seconds(3);
+    drive.wait(3);
     EXPECT_EQ(lossesShown, 0);
 
     host().setReachability(Reachability::MobileData);
-    seconds(1.1);
+    drive.wait(1.1);
     EXPECT_EQ(lossesShown, 1);
 }
 
@@ -171,11 +171,11 @@ TEST_F(Connection, TheTableShowsItsBannerAndHearsNothingForASecond) {
     EXPECT_CALL(table, showPopUp("네트워크 연결이 끊어졌습니다.\n다시 로그인합니다.", false));
     network().ShowNetworkClosePopUp(4);
     push(9999);
-    seconds(0.9);
+    drive.wait(0.9);
     EXPECT_EQ(lossesShown, 0);
     EXPECT_EQ(lastCode(), 0);
 
-    seconds(0.2);
+    drive.wait(0.2);
     EXPECT_EQ(lossesShown, 1);
     EXPECT_EQ(lastCode(), 9999);
 }
@@ -183,7 +183,7 @@ TEST_F(Connection, TheTableShowsItsBannerAndHearsNothingForASecond) {
 TEST_F(Connection, TheTableGoesToTheSplashSceneAfterAnAnnouncedShutdown) {
     Darov::Instance().ServerOutOhMyGod = true;
     loseLinkIn(SceneId::Table);
-    seconds(1.1);
+    drive.wait(1.1);
 
     EXPECT_EQ(activeScene(), SceneId::Splash);
     EXPECT_FALSE(Darov::Instance().ServerOutOhMyGod);
@@ -203,7 +203,7 @@ TEST_F(Connection, AFailedConnectLeadsToTheLoadingScene) {
         BG_Manager::Instance().PlayMainSound();
         User::Instance().NotConnectServer = false;
         network().run(network().connect(ip, peer.port()));
-        frames(3);
+        drive.wait(0.05);
 
         EXPECT_EQ(activeScene(), SceneId::Loading);
         EXPECT_EQ(User::Instance().NotConnectServer, scene != SceneId::Loading);
@@ -221,24 +221,24 @@ TEST_F(Connection, FramesGoOnDuringAnUnansweredConnectUntilItTimesOut) {
 
     enter(SceneId::Lobby);
     network().run(network().connect(ScriptedPeer::kIp, listener.local_endpoint().port()));
-    seconds(9.9);
+    drive.wait(9.9);
     EXPECT_EQ(activeScene(), SceneId::Lobby);
     EXPECT_EQ(lossesShown, 0);
 
-    seconds(0.2);
+    drive.wait(0.2);
     EXPECT_EQ(activeScene(), SceneId::Loading);
 }
 
 TEST_F(Connection, AnUnansweredReloginEndsAtTheSplashScene) {
     loseLinkIn(SceneId::Lobby);
     network().RequestLogin();
-    seconds(14.9);
+    drive.wait(14.9);
     EXPECT_EQ(peer.connections(), 2);
     EXPECT_THAT(peer.codes(), ElementsAre(20));
     EXPECT_TRUE(User::Instance().isReConnect);
     EXPECT_EQ(activeScene(), SceneId::Lobby);
 
-    seconds(0.2);
+    drive.wait(0.2);
     EXPECT_EQ(activeScene(), SceneId::Splash);
     EXPECT_FALSE(peer.connected());
 }
@@ -246,14 +246,14 @@ TEST_F(Connection, AnUnansweredReloginEndsAtTheSplashScene) {
 TEST_F(Connection, TheWatchdogEndsWithItsSceneOrWhenStopped) {
     loseLinkIn(SceneId::Shop);
     network().RequestLogin();
-    seconds(1);
+    drive.wait(1);
     enter(SceneId::Lobby);
-    seconds(20);
+    drive.wait(20);
     EXPECT_TRUE(network().isConnected());
 
     network().RequestLogin();
     network().StopNetworkCheck_15Second();
-    seconds(20);
+    drive.wait(20);
     EXPECT_EQ(activeScene(), SceneId::Lobby);
 }
 
@@ -261,7 +261,7 @@ TEST_F(Connection, AReloginWithoutANetworkDoesNotConnect) {
     loseLinkIn(SceneId::Lobby);
     host().setReachability(Reachability::NotReachable);
     network().RequestLogin();
-    frames(2);
+    drive.wait(0.05);
     EXPECT_EQ(activeScene(), SceneId::Splash);
     EXPECT_EQ(peer.connections(), 1);
 }
@@ -270,19 +270,19 @@ TEST_F(Connection, ARefusedReloginLeavesEverySceneButTheTable) {
     loseLinkIn(SceneId::Table);
     peer.refuse();
     network().RequestLogin();
-    seconds(20);
+    drive.wait(20);
     EXPECT_EQ(activeScene(), SceneId::Table);
     EXPECT_FALSE(User::Instance().NotConnectServer);
 
     peer.refuse(false);
     network().RequestLogin();
-    frames(2);
+    drive.wait(0.05);
     EXPECT_THAT(peer.codes(), ElementsAre(20));
 
     enter(SceneId::Shop);
     peer.refuse();
     network().RequestLogin();
-    frames(2);
+    drive.wait(0.05);
     EXPECT_EQ(activeScene(), SceneId::Loading);
     EXPECT_TRUE(User::Instance().NotConnectServer);
 }
@@ -294,7 +294,7 @@ TEST_F(Connection, ResumingSendsTheKeepAliveExceptAtStartUpAndAtTheTable) {
         host().pause();
         EXPECT_EQ(peer.bytes(), "");
         host().resume();
-        frames(1);
+        drive.frame();
         EXPECT_EQ(peer.bytes(), index == 3 || index == 5 ? "{\"code\":\"0\"}\r\n" : "") << kSceneNames[index];
     }
 }

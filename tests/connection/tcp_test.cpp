@@ -17,7 +17,7 @@ TEST_F(Tcp, ReceivesOffTheMainThread) {
         return true;
     });
     peer.reply("{}");
-    frames(1);
+    drive.frame();
     EXPECT_NE(receivedOn.load(), std::thread::id());
     EXPECT_NE(receivedOn.load(), std::this_thread::get_id());
 }
@@ -25,7 +25,7 @@ TEST_F(Tcp, ReceivesOffTheMainThread) {
 TEST_F(Tcp, AwaitingTrafficEndsWhenSomethingArrives) {
     EXPECT_FALSE(host().sockets().awaitTraffic(600'000)) << "nothing is open";
     TcpConnection link(host().sockets(), ScriptedPeer::kIp, peer.port(), [](std::string_view) { return true; });
-    frames(1);
+    drive.frame();
     EXPECT_FALSE(host().sockets().awaitTraffic(1));
 
     const std::jthread talker([this](const std::stop_token& stop) {
@@ -52,7 +52,7 @@ TEST_F(Tcp, MayBeDestroyedAtAnyMoment) {
         link.send("{}\r\n");
         peer.connected();
     }
-    frames(1);
+    drive.frame();
     EXPECT_FALSE(peer.connected());
 }
 

@@ -6,7 +6,9 @@
 #include "platform/draw/catalogue.h"
 #include "platform/draw/fonts.h"
 #include "platform/host/log.h"
+#include "platform/io/http.h"
 #include "platform/io/preferences.h"
+#include "platform/io/tcp.h"
 #include "platform/scene/input.h"
 #include "platform/scene/screen.h"
 
@@ -39,6 +41,8 @@ struct Host::Services {
     Fonts fonts{catalogue};
     Audio audio{!options.scripted};
     Preferences preferences{options.dataDir};
+    Sockets sockets;
+    Http http;
     Screen screen{.windowSize = {options.windowWidth, options.windowHeight}};
     Node root;
     Ref<Node> stage = root.add();
@@ -119,7 +123,15 @@ void Host::step(double seconds) {
 
 void Host::pollNetwork() {
     std::erase_if(peers_, [](const Peer& peer) { return peer.lifetime.expired(); });
+    // Under a script, what was sent in one frame is answered and received before the next.
+    if (options_.scripted && !peers_.empty()) sockets().settle();
     for (const Peer& peer : peers_) guarded("a peer", peer.poll);
+    if (options_.scripted) {
+        sockets().settle();
+        http().settle();
+    } else {
+        http().poll();
+    }
 }
 
 void Host::notify(void (Behaviour::*hook)()) {
@@ -187,6 +199,10 @@ Fonts& Host::fonts() const {
     return services_->fonts;
 }
 
+Http& Host::http() const {
+    return services_->http;
+}
+
 Input& Host::input() const {
     return services_->input;
 }
@@ -197,6 +213,10 @@ Preferences& Host::preferences() const {
 
 Screen& Host::screen() const {
     return services_->screen;
+}
+
+Sockets& Host::sockets() const {
+    return services_->sockets;
 }
 
 }  // namespace darov
