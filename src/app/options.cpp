@@ -79,6 +79,9 @@ void addDeploymentOptions(CLI::App& app, Deployment& deployment) {
     app.add_option("--poker-google-url", deployment.pokerGoogleUrl, "The poker app's store page");
     app.add_option("--poker-onestore-url", deployment.pokerOneStoreUrl, "The same for ONE store");
     app.add_option("--onestore-app-id", deployment.oneStoreAppId, "This game's id at ONE store");
+    app.add_option("--onestore-product-ids", deployment.oneStoreProductIds,
+                   "ONE store's ids of the five diamond packs and the three chance offers")
+        ->delimiter(',');
 }
 
 void addHostOptions(CLI::App& app, HostOptions& host) {

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "platform/audio/audio.h"
+#include "platform/device/devices.h"
 #include "platform/draw/catalogue.h"
 #include "platform/draw/fonts.h"
 #include "platform/host/log.h"
@@ -48,6 +49,7 @@ struct Host::Services {
     Ref<Node> stage = root.add();
     Ref<Node> overlay = root.add().atDepth(1);
     Input input{root};
+    Devices devices;
 };
 
 Host::Host(HostOptions options)
@@ -193,6 +195,10 @@ Audio& Host::audio() const {
 
 Catalogue& Host::catalogue() const {
     return services_->catalogue;
+}
+
+Devices& Host::devices() const {
+    return services_->devices;
 }
 
 Fonts& Host::fonts() const {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/host/behaviour.h"
+#include "platform/ui/animated_panel.h"
 
 namespace darov {
 
@@ -23,6 +24,7 @@ private:
     Sequence showAll();
 
     std::deque<Toast> waiting_;
+    Ref<AnimatedPanel> current_;
 };
 
 }  // namespace darov
