@@ -34,7 +34,8 @@ bool pastLogin() {
 
 /// Consuming is final, so a purchase stays with the store until its report can reach the account that paid.
 void reportAndConsume(PurchaseLedger& store, const Purchase& purchase, const std::string& request) {
-    if (purchase.account != User::Instance().id || !Network::Instance().isConnected()) return;
+    const bool linkUp = Network::Instance().isConnected() && host().reachability() != Reachability::NotReachable;
+    if (!linkUp || purchase.account != User::Instance().id) return;
     // A login may have reported it while the store's answer was on its way.
     const auto held = store.unconsumed();
     if (std::ranges::find(held, purchase.transactionId, &Purchase::transactionId) == held.end()) return;

@@ -33,7 +33,7 @@ void LocalActivity::requestPermission_PhoTo(PhotoRequest request) {
     };
     sheet_.show({
         .title = "권한 요청",
-        .icon = "icon_person",
+        .icon = "icon_lock",
         .headline = "사진에 접근하도록 허용할까요?",
         .detail = "프로필 사진 등록",
         .note = "직접 고른 사진 한 장만 서버로 전송됩니다.",

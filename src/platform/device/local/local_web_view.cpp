@@ -45,7 +45,7 @@ private:
     void ReloadPage() { restart("fetch", fetch()); }
 
     Sequence fetch() {
-        spin(showStatus("icon_spinner", "페이지를 불러오는 중입니다."), -300);
+        spin(showStatus("icon_spinner", "페이지를 불러오는 중입니다.").tinted(palette::kFadedInk), -300);
         const HttpResponse response = co_await httpGet(url_, kTimeout);
         if (response.ok) co_return showPage(std::string_view(response.body).substr(0, kLongestPage));
 

@@ -21,7 +21,7 @@ class Sheet::View {
 public:
     View(Sheet& sheet, const SheetContent& content)
         : sheet_(sheet), panel_(host().overlay()->add<AnimatedPanel>(Motion{.offset = {0, -120}, .seconds = 0.25f})) {
-        panel_.named("DeviceSheet").atDepth(1)->addBackdrop();
+        panel_.named("DeviceSheet").at(0, -16).atDepth(1)->addBackdrop();
         const auto body = panel_->body();
         body->add<Sprite>("panel_paper").sized(680, 400);
         body->add<Sprite>("panel_title").sized(360, 64).at(0, 190);
