@@ -24,6 +24,15 @@ bool charge(std::int64_t& wallet, std::int64_t price) {
     return true;
 }
 
+void extend(std::vector<Item>& items, int number, Day today, int days) {
+    const auto owned = std::ranges::find(items, number, &Item::number);
+    if (owned == items.end()) {
+        items.push_back({number, today + days - 1});
+    } else if (owned->lastDay != Item::kForever) {
+        owned->lastDay += days;
+    }
+}
+
 void post(Account& account, Reward reward, std::int64_t count, std::string title) {
     account.mailbox.push_back({++account.lastMailIndex, reward, count, std::move(title), account.day + 7});
 }

@@ -84,10 +84,11 @@ struct LossLimit {
 };
 
 struct GwangBet {
+    /// Counted from 1970.
     int round = 0;
+    /// 1 for 3광, 2 for 8광, 0 for no bet.
     int pick = 0;
     int starChips = 0;
-    /// 0 until the round is drawn.
     int result = 0;
 
     bool operator==(const GwangBet&) const = default;
@@ -121,6 +122,7 @@ struct Account {
     std::vector<Item> cardBacks;
     std::vector<Item> avatars;
     Grade grade = Grade::Normal;
+    Day gradeBought = 0;
     Day gradeLastDay = 0;
     bool reviewed = false;
 
@@ -163,7 +165,13 @@ struct Account {
     int jewel = 1;
     DateTime jewelReady;
     GwangBet gwangBet;
+    /// Settled, and not yet shown to the player.
     GwangBet lastGwangBet;
+
+    /// Events double what diamond packs, jewels and the roulette pay; the sale also cuts the price of the passes.
+    bool shopSale = false;
+    bool jewelEvent = false;
+    bool rouletteEvent = false;
 };
 
 /// Adds to a wallet, or takes from it, keeping it between 0 and kMostMoney.
@@ -171,6 +179,9 @@ void credit(std::int64_t& wallet, std::int64_t amount);
 
 /// Takes `price` if the wallet holds that much.
 [[nodiscard]] bool charge(std::int64_t& wallet, std::int64_t price);
+
+/// Adds days to an item, which is new to the list or has that much longer to run.
+void extend(std::vector<Item>& items, int number, Day today, int days);
 
 /// Puts a reward in the mailbox, where it keeps for a week.
 void post(Account& account, Reward reward, std::int64_t count, std::string title);

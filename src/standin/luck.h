@@ -6,7 +6,15 @@
 namespace darov::standin {
 
 /// Outcomes fixed in advance. Each is used once, and then chance decides again.
-struct Luck {};
+struct Luck {
+    /// 0 to 7.
+    std::optional<int> rouletteSlice;
+    /// The card ids of the card-open game's next round.
+    std::optional<std::pair<int, int>> openedCards;
+    std::optional<bool> jewelUpgrades;
+    /// 1 for 3광, 2 for 8광. It falls to the round that is open when the client next asks.
+    std::optional<int> gwangResult;
+};
 
 /// The fixed outcome if there is one, which is then forgotten; otherwise `drawn`.
 template <class Outcome>

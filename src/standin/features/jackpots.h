@@ -8,7 +8,8 @@ namespace darov::standin {
 /// The two pots, their rankings, and the announcements of wins.
 class Jackpots : public Feature {
 public:
-    explicit Jackpots(Server& server);
+    /// With `news`, others are heard to win now and then.
+    explicit Jackpots(Server& server, bool news = true);
 
     void tick() override;
 
@@ -18,6 +19,8 @@ public:
     void sendPot();
 
     std::int64_t pot(Game game) const { return game == Game::TwoCard ? twoCardPot_ : threeCardPot_; }
+    /// A pot can be won once it has grown large enough.
+    bool isOpen(Game game) const;
     /// Takes a channel's share out of the pot and ranks the win. The caller pays what is returned.
     std::int64_t award(Game game, int channel, const std::string& nickname);
 
@@ -30,8 +33,11 @@ private:
     };
 
     void sendRankings();
-    void announce(const Win* win);
+    std::vector<Fields> ranking(DateTime since) const;
+    Fields watchedPot() const;
+    void spreadNews();
 
+    bool news_;
     Game watched_ = Game::TwoCard;
     std::int64_t twoCardPot_ = 48'250'000'000;
     std::int64_t threeCardPot_ = 73'610'000'000;

@@ -1,0 +1,91 @@
+#include "standin/features/gwang_select.h"
+
+#include <algorithm>
+#include <array>
+
+#include "standin/features/missions.h"
+
+namespace darov::standin {
+namespace {
+
+constexpr int kRoundsPerDay = 8;
+constexpr double kRoundSeconds = 3 * 3600;
+/// The last minute, less what the client's clock may lag by.
+constexpr int kClosedSeconds = 56;
+constexpr std::array kStakes{5, 50, 250, 500, 1000};
+
+int numberInDay(int round) {
+    return round % kRoundsPerDay + 1;
+}
+
+}  // namespace
+
+GwangSelect::GwangSelect(Server& server) : Feature(server) {
+    on(6020, &GwangSelect::bet);
+    on(6030, &GwangSelect::sendRounds);
+}
+
+void GwangSelect::tick() {
+    Account& player = account();
+    if (player.gwangBet.pick == 0 || player.gwangBet.round == currentRound()) return;
+
+    const GwangBet& settled = player.lastGwangBet = std::exchange(player.gwangBet, {});
+    if (settled.pick != settled.result) return;
+    post(player, Reward::StarChips, std::int64_t{2} * settled.starChips, "광선택 게임 당첨");
+    advanceMission(player, Goal::GwangSelectWin);
+}
+
+void GwangSelect::sendRounds() {
+    tick();
+    const int round = currentRound();
+    std::vector<Fields> past;
+    for (int earlier = round - round % kRoundsPerDay; earlier < round; ++earlier) {
+        past.push_back({{"num", numberInDay(earlier)}, {"result", resultOf(earlier)}});
+    }
+    const int result = resultOf(round);
+    const GwangBet last = std::exchange(account().lastGwangBet, {});
+    send(6031, {{"game_reult", past},
+                {"now", numberInDay(round)},
+                {"my_num", last.pick == 0 ? 0 : numberInDay(last.round)},
+                {"my_select", last.pick},
+                {"my_result", last.result},
+                {"my_starchip", last.starChips},
+                {"result", result},
+                {"this_my_select", account().gwangBet.pick},
+                {"this_my_starchip", account().gwangBet.starChips},
+                {"remain_time", secondsLeft()}});
+}
+
+void GwangSelect::bet(const Request& request) {
+    tick();
+    Account& player = account();
+    if (player.gwangBet.pick != 0) return send(6023);
+
+    const auto pick = request.numberIn("point", 1, 2);
+    const auto stake = std::ranges::find(kStakes, request.number("star_chip").value_or(0));
+    if (!pick || stake == kStakes.end() || secondsLeft() < kClosedSeconds || !charge(player.starChips, *stake)) {
+        return send(6022);
+    }
+    player.gwangBet = {currentRound(), *pick, *stake, resultOf(currentRound())};
+    send(6021, {{"coin", player.starChips}, {"this_my_select", *pick}, {"this_my_starchip", *stake}});
+}
+
+int GwangSelect::currentRound() const {
+    return today() * kRoundsPerDay + static_cast<int>(now().secondsSince(server().startOf(today())) / kRoundSeconds);
+}
+
+std::int64_t GwangSelect::secondsLeft() const {
+    return server().secondsUntil(server().startOf(today()).plusSeconds(numberInDay(currentRound()) * kRoundSeconds));
+}
+
+int GwangSelect::resultOf(int round) {
+    if (auto& fixed = server().luck().gwangResult; fixed && round == currentRound()) {
+        fixedResults_[round] = *std::exchange(fixed, std::nullopt);
+        if (account().gwangBet.pick != 0) account().gwangBet.result = fixedResults_[round];
+    }
+    if (fixedResults_.contains(round)) return fixedResults_[round];
+    // From the round's number alone, so that the day's history reads the same after a restart.
+    return Random(static_cast<std::uint64_t>(round)).between(1, 2);
+}
+
+}  // namespace darov::standin

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "standin/server.h"
+
+namespace darov::standin {
+
+/// The gwang-select game: one bet on 3광 or 8광 in each three-hour round, paid double.
+class GwangSelect : public Feature {
+public:
+    explicit GwangSelect(Server& server);
+
+    void tick() override;
+
+private:
+    void sendRounds();
+    void bet(const Request& request);
+    int currentRound() const;
+    std::int64_t secondsLeft() const;
+    int resultOf(int round);
+
+    std::map<int, int> fixedResults_;
+};
+
+}  // namespace darov::standin

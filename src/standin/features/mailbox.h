@@ -1,0 +1,23 @@
+#pragma once
+
+#include "standin/server.h"
+
+namespace darov::standin {
+
+/// Lists and pays out the mail, and takes the rewarded offers' points into it.
+class Mailbox : public Feature {
+public:
+    explicit Mailbox(Server& server);
+
+    void beginDay(Day previous) override;
+
+private:
+    void takeOne(const Request& request);
+    void takeAll();
+    void postOfferReward(const Request& request);
+    void pay(const Mail& mail);
+    Fields listing() const;
+    Fields walletAndListing() const;
+};
+
+}  // namespace darov::standin

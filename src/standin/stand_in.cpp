@@ -1,0 +1,188 @@
+#include "standin/stand_in.h"
+
+#include <algorithm>
+
+#include "platform/host/log.h"
+#include "standin/account_file.h"
+#include "standin/features/card_open.h"
+#include "standin/features/gwang_select.h"
+#include "standin/features/jackpots.h"
+#include "standin/features/jewel_mine.h"
+#include "standin/features/limits.h"
+#include "standin/features/lobby.h"
+#include "standin/features/login.h"
+#include "standin/features/mailbox.h"
+#include "standin/features/missions.h"
+#include "standin/features/profile.h"
+#include "standin/features/roulette.h"
+#include "standin/features/shop.h"
+#include "standin/features/vault.h"
+#include "standin/link.h"
+#include "standin/web/site.h"
+
+namespace darov::standin {
+namespace {
+
+constexpr std::size_t kRequestsKept = 1000;
+
+std::string inFolder(const std::string& folder, std::string_view name) {
+    return folder.empty() ? std::string() : fmt::format("{}/{}", folder, name);
+}
+
+Addresses addressesAt(int gamePort, int webPort) {
+    const std::string web = fmt::format("http://127.0.0.1:{}", webPort);
+    return {"127.0.0.1", gamePort, web, web + "/photos/", web, web};
+}
+
+}  // namespace
+
+struct StandIn::Parts {
+    Parts(const Options& options, std::function<DateTime()> readClock)
+        : clock(std::move(readClock)),
+          accountPath(inFolder(options.dataDirectory, "stand-in-account.json")),
+          utcOffsetSeconds(options.utcOffsetSeconds),
+          link(options.gamePort),
+          site(options.webPort, options.assetDirectory, inFolder(options.dataDirectory, "stand-in-photos")),
+          addresses(addressesAt(link.port(), site.port())),
+          server(options.seed, options.utcOffsetSeconds, clock(),
+                 [this](const std::string& reply) { link.queue(reply + '`'); }),
+          profile(server.add<Profile>()) {
+        if (!accountPath.empty()) saved = server.account() = loadAccount(accountPath);
+        server.add<Login>();
+        server.add<Lobby>();
+        server.add<Mailbox>();
+        server.add<Missions>();
+        server.add<Vault>();
+        server.add<Shop>(options.productAliases);
+        server.add<Limits>();
+        server.add<Roulette>();
+        server.add<CardOpen>();
+        server.add<JewelMine>();
+        server.add<GwangSelect>();
+        server.add<Jackpots>(options.news);
+        advance();
+    }
+
+    void advance() {
+        guarded("the stand-in's clock", [this] { server.advanceTo(clock()); });
+        site.setLocalTime(server.now().plusSeconds(utcOffsetSeconds));
+    }
+
+    void hearFromSite() {
+        if (site.takeVerification()) server.account().needsVerification = false;
+        if (const auto id = site.takeUpload()) profile.photoUploaded(*id);
+    }
+
+    void handle(const std::string& line) {
+        const auto request = Request::parse(line);
+        if (!request) return logWarning("stand-in: unreadable request of {} bytes", line.size());
+        if (requests.size() == kRequestsKept) requests.pop_front();
+        requests.push_back(*request);
+        ++counts[request->code];
+        guarded("a stand-in request", [&] { server.handle(*request); });
+    }
+
+    void endLink() {
+        link.drop();
+        server.signOut();
+    }
+
+    void save() {
+        if (accountPath.empty() || saved == server.account()) return;
+        saved = server.account();
+        saveAccount(accountPath, saved);
+    }
+
+    std::function<DateTime()> clock;
+    std::string accountPath;
+    int utcOffsetSeconds;
+    Link link;
+    Site site;
+    Addresses addresses;
+    Server server;
+    Profile& profile;
+    Account saved;
+    std::deque<Request> requests;
+    std::map<int, int> counts;
+};
+
+StandIn::StandIn(const Options& options, std::function<DateTime()> clock)
+    : parts_(std::make_unique<Parts>(options, std::move(clock))) {}
+
+StandIn::~StandIn() {
+    parts_->hearFromSite();
+    parts_->endLink();
+    parts_->save();
+}
+
+void StandIn::poll() {
+    Parts& parts = *parts_;
+    parts.advance();
+    // A client that has been replaced leaves a newcomer to be heard at once.
+    for (int clients = 0; clients < 2; ++clients) {
+        const Link::Arrivals arrivals = parts.link.receive();
+        // After reading: a login that follows a verification must find it done.
+        parts.hearFromSite();
+        for (const std::string& line : arrivals.lines) parts.handle(line);
+        if (!arrivals.ended) break;
+        parts.endLink();
+    }
+    parts.save();
+    parts.link.flush();
+}
+
+const Addresses& StandIn::addresses() const {
+    return parts_->addresses;
+}
+
+Account& StandIn::account() {
+    return parts_->server.account();
+}
+
+Account& StandIn::makeReturningPlayer() {
+    parts_->advance();
+    account() = Account::returningPlayer(today());
+    parts_->advance();
+    return account();
+}
+
+Day StandIn::today() const {
+    return parts_->server.today();
+}
+
+Luck& StandIn::luck() {
+    return parts_->server.luck();
+}
+
+bool StandIn::connected() const {
+    return parts_->link.connected();
+}
+
+bool StandIn::signedIn() const {
+    return parts_->server.signedIn();
+}
+
+const std::deque<Request>& StandIn::requests() const {
+    return parts_->requests;
+}
+
+int StandIn::countOf(int code) const {
+    const auto count = parts_->counts.find(code);
+    return count == parts_->counts.end() ? 0 : count->second;
+}
+
+const Request* StandIn::lastRequest(int code) const {
+    const auto found = std::ranges::find(requests().rbegin(), requests().rend(), code, &Request::code);
+    return found == requests().rend() ? nullptr : &*found;
+}
+
+void StandIn::push(std::string_view message) {
+    parts_->link.queue(std::string(message) + '`');
+    parts_->link.flush();
+}
+
+void StandIn::dropLink() {
+    parts_->endLink();
+}
+
+}  // namespace darov::standin
