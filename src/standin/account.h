@@ -122,7 +122,6 @@ struct Account {
     std::vector<Item> cardBacks;
     std::vector<Item> avatars;
     Grade grade = Grade::Normal;
-    Day gradeBought = 0;
     Day gradeLastDay = 0;
     bool reviewed = false;
 

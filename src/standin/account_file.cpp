@@ -24,7 +24,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Score, wins, losses, streak)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LossLimit, money, hours)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(GwangBet, round, pick, starChips, result)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, id, nickname, needsVerification, notice, money, vault, diamonds,
-    starChips, rouletteTickets, avatar, cardBack, voice, cardBacks, avatars, grade, gradeBought, gradeLastDay, reviewed,
+    starChips, rouletteTickets, avatar, cardBack, voice, cardBacks, avatars, grade, gradeLastDay, reviewed,
     twoCard, threeCard, allIns, jackpots, day, recharges, moneyChangeToday, missions, lastLoginDay, attendance, nextSpin,
     mailbox, lastMailIndex, hasPurchased, spentThisMonth, purchaseLimit, purchaseLimitChanged, chance, chanceEnd,
     offersBought, lossLimit, nextLossLimit, lossLimitChanged, blockEnd, lossBlockEnd, exclusionEnd, jewel, jewelReady,

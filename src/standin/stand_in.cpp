@@ -53,7 +53,7 @@ struct StandIn::Parts {
         server.add<Mailbox>();
         server.add<Missions>();
         server.add<Vault>();
-        server.add<Shop>(options.productAliases);
+        server.add<Shop>(options.oneStoreProductIds);
         server.add<Limits>();
         server.add<Roulette>();
         server.add<CardOpen>();

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/host/date_time.h"
 #include "standin/account.h"
@@ -28,8 +28,8 @@ struct Options {
     bool news = true;
     /// Where the baked pictures are. Empty for the folder beside the programs.
     std::string assetDirectory;
-    /// Another store's product ids, each with the id it stands for.
-    std::map<std::string, std::string> productAliases;
+    /// The five diamond packs, then the three chance offers.
+    std::vector<std::string> oneStoreProductIds;
 };
 
 /// What a client must be told to reach the stand-in.

@@ -1,7 +1,8 @@
 #include "standin/features/card_open.h"
 
 #include <algorithm>
-#include <array>
+
+#include "table/rules/jokbo_grade.h"
 
 namespace darov::standin {
 namespace {
@@ -10,23 +11,23 @@ using Pair = std::pair<int, int>;
 
 constexpr int kPrice = 30;
 constexpr int kMostDoublings = 20;
-constexpr std::array<Pair, 6> kNamedMonths{{{1, 2}, {1, 4}, {1, 9}, {1, 10}, {4, 10}, {4, 6}}};
+constexpr int kWeakestNamedHand = 40;
 
 /// 0 for 구사.
-std::int64_t prizeFor(Pair dealt) {
-    const Pair cards = std::minmax(dealt.first, dealt.second);
-    const Pair months = std::minmax({dealt.first % 100, dealt.second % 100});
-    if (cards == Pair{3, 8}) return 10'000'000;
-    if (cards == Pair{1, 3} || cards == Pair{1, 8}) return 7'000'000;
-    if (months == Pair{10, 10}) return 4'500'000;
-    if (months.first == months.second) return 3'000'000;
-    if (months == Pair{4, 9}) return 0;
-    if (std::ranges::find(kNamedMonths, months) != kNamedMonths.end()) return 2'000'000;
-    return (months.first + months.second) % 10 == 9 ? 1'000'000 : 500'000;
+std::int64_t prizeFor(Pair cards) {
+    using namespace JokboGrade;
+    const int grade = getJokboGrade(cards.first, cards.second);
+    if (isFourNine(grade)) return 0;
+    if (grade == kBright38) return 10'000'000;
+    if (grade >= kBright13) return 7'000'000;
+    if (grade == kTenPair) return 4'500'000;
+    if (grade >= kOnePair) return 3'000'000;
+    if (grade >= kWeakestNamedHand) return 2'000'000;
+    return grade == 9 ? 1'000'000 : 500'000;
 }
 
 Pair drawCards(Random& random) {
-    std::array deck{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110};
+    auto deck = kAllCards;
     random.shuffle(deck);
     return {deck[0], deck[1]};
 }

@@ -99,12 +99,12 @@ bool isValidNickname(std::string_view nickname) {
     });
 }
 
-Fields belongings(const Account& account) {
+Fields belongings(const Account& account, bool passIsNew) {
     std::vector<Fields> passes;
     if (account.grade != Grade::Normal) {
         passes.push_back({{"vip", account.grade == Grade::Vip ? "vip" : "rvip"},
                           {"date", account.gradeLastDay - account.day},
-                          {"new", account.gradeBought == account.day}});
+                          {"new", passIsNew}});
     }
     return {{"asset", account.money},
             {"cash", account.diamonds},

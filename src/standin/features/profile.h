@@ -23,6 +23,6 @@ private:
 bool isValidNickname(std::string_view nickname);
 
 /// What the login and purchase replies both tell: the wallet, the spending, and everything owned.
-Fields belongings(const Account& account);
+Fields belongings(const Account& account, bool passIsNew = false);
 
 }  // namespace darov::standin

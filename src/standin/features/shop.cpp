@@ -109,7 +109,7 @@ Day mondayAfter(Day day) {
 
 }  // namespace
 
-Shop::Shop(Server& server, Aliases aliases) : Feature(server), aliases_(std::move(aliases)) {
+Shop::Shop(Server& server, std::vector<std::string> oneStoreProductIds) : Feature(server), oneStoreProductIds_(std::move(oneStoreProductIds)) {
     on(9010, &Shop::buy);
 }
 
@@ -124,8 +124,9 @@ void Shop::beginDay(Day previous) {
 
 void Shop::buy(const Request& request) {
     const Answer answer = sell(request);
-    send(static_cast<int>(answer),
-         answer == Answer::Bought ? belongings(account()).add("limit", limitedOffers(server())) : Fields());
+    if (answer != Answer::Bought) return send(static_cast<int>(answer));
+    const bool pass = lookUp(kPasses, request.text("pid")) != nullptr;
+    send(9011, belongings(account(), pass).add("limit", limitedOffers(server())));
 }
 
 Shop::Answer Shop::sell(const Request& request) {
@@ -135,7 +136,7 @@ Shop::Answer Shop::sell(const Request& request) {
     switch (request.number("item").value_or(-1)) {
         case 0:
         case 4:
-        case 5: return sellDiamonds(aliases_.contains(product) ? aliases_.at(product) : product);
+        case 5: return sellDiamonds(product);
         case 1: return answer(sellWare(player, lookUp(kCardBacks, product), player.diamonds, player.cardBacks));
         case 2: return answer(sellWare(player, lookUp(kAvatars, product), player.starChips, player.avatars));
         case 3: return sellPass(product, request.flag("event"));
@@ -147,6 +148,9 @@ Shop::Answer Shop::sell(const Request& request) {
 Shop::Answer Shop::sellDiamonds(const std::string& product) {
     Account& player = account();
     const Pack* pack = lookUp(kPacks, product);
+    for (std::size_t row = 0; row < std::min(kPacks.size(), oneStoreProductIds_.size()); ++row) {
+        if (!product.empty() && oneStoreProductIds_[row] == product) pack = &kPacks[row];
+    }
     if (!pack || player.spentThisMonth > player.purchaseLimit - pack->won) return Answer::Refused;
 
     player.spentThisMonth += pack->won;
@@ -175,7 +179,6 @@ Shop::Answer Shop::sellPass(const std::string& product, bool atEventPrice) {
     if (!charge(player.diamonds, atEventPrice ? pass->eventPrice : pass->price)) return Answer::Refused;
 
     player.grade = pass->grade;
-    player.gradeBought = today();
     player.gradeLastDay = (renewal ? player.gradeLastDay : today()) + kPassDays;
     credit(player.money, pass->money);
     return Answer::Bought;

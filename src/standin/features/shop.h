@@ -7,10 +7,7 @@ namespace darov::standin {
 /// Every purchase. No store is asked about a receipt: no real money is involved.
 class Shop : public Feature {
 public:
-    /// Other stores' ids for the real-money products, each with the id it stands for.
-    using Aliases = std::map<std::string, std::string>;
-
-    Shop(Server& server, Aliases aliases);
+    Shop(Server& server, std::vector<std::string> oneStoreProductIds);
 
     void beginDay(Day previous) override;
 
@@ -24,7 +21,7 @@ private:
     Answer sellPass(const std::string& product, bool atEventPrice);
     Answer sellOffer(const std::string& product);
 
-    Aliases aliases_;
+    std::vector<std::string> oneStoreProductIds_;
 };
 
 /// The rows of this week's limited offers.

@@ -1,0 +1,102 @@
+#include "standin/visitor.h"
+
+#include <filesystem>
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include "platform/host/log.h"
+
+namespace darov::standin {
+
+Visitor::Visitor() {
+    redirectLog([](LogLevel level, std::string_view line) { EXPECT_NE(level, LogLevel::Error) << line; });
+    options.dataDirectory = testing::TempDir() + "darov-standin-XXXXXX";
+    EXPECT_TRUE(mkdtemp(options.dataDirectory.data()));
+    restart();
+}
+
+Visitor::~Visitor() {
+    standIn.reset();
+    std::filesystem::remove_all(options.dataDirectory);
+    redirectLog({});
+}
+
+void Visitor::restart() {
+    standIn.reset();
+    standIn = std::make_unique<StandIn>(options, [this] { return time; });
+    connect();
+}
+
+void Visitor::connect() {
+    socket_ = Socket(socket(AF_INET, SOCK_STREAM, 0));
+    unread_.clear();
+    const int on = 1;
+    setsockopt(socket_.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    const sockaddr_in address{.sin_family = AF_INET,
+                              .sin_port = htons(static_cast<std::uint16_t>(standIn->addresses().serverPort)),
+                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(::connect(socket_.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+}
+
+Account& Visitor::enter() {
+    standIn->makeReturningPlayer();
+    EXPECT_EQ(logIn()["code"], 1011);
+    return account();
+}
+
+Json Visitor::logIn() {
+    return ask(20, {{"id", "player"}, {"ver", "301"}, {"adult", "True"}});
+}
+
+void Visitor::write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t sent = send(socket_.get(), bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        ASSERT_TRUE(sent > 0 || errno == EAGAIN);
+        if (sent > 0) bytes.remove_prefix(static_cast<std::size_t>(sent));
+        standIn->poll();
+    }
+}
+
+void Visitor::tell(int code, const Members& members) {
+    Json request(members);
+    request["code"] = std::to_string(code);
+    write(request.dump() + "\r\n");
+}
+
+Json Visitor::hear() {
+    for (int waits = 0; unread_.find('`') == std::string::npos; ++waits) {
+        if (waits == 500) throw std::runtime_error("the stand-in is silent");
+        standIn->poll();
+        pollfd watched{socket_.get(), POLLIN, 0};
+        if (::poll(&watched, 1, 10) <= 0) continue;
+        char chunk[4096];
+        const ssize_t count = recv(socket_.get(), chunk, sizeof chunk, 0);
+        if (count <= 0) return nullptr;
+        unread_.append(chunk, static_cast<std::size_t>(count));
+    }
+    const std::size_t end = unread_.find('`');
+    Json message = Json::parse(unread_.substr(0, end));
+    unread_.erase(0, end + 1);
+    return message;
+}
+
+Json Visitor::ask(int code, const Members& members) {
+    tell(code, members);
+    return hear();
+}
+
+void Visitor::pass(double seconds) {
+    time = time.plusSeconds(seconds);
+    standIn->poll();
+}
+
+std::int64_t Visitor::mailed(Reward reward) {
+    std::int64_t sum = 0;
+    for (const Mail& mail : std::exchange(account().mailbox, {})) sum += mail.reward == reward ? mail.count : 0;
+    return sum;
+}
+
+}  // namespace darov::standin
