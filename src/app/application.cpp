@@ -1,11 +1,40 @@
 #include "app/application.h"
 
 #include "app/scenes.h"
+#include "standin/stand_in.h"
 
 namespace darov {
+namespace {
+
+/// Also points at it every address that was not given.
+std::shared_ptr<standin::StandIn> startStandIn(Host& host, Options& options) {
+    Deployment& deployment = options.deployment;
+    // Its draws must not mirror the client's.
+    const standin::Options settings{.dataDirectory = options.host.dataDir,
+                                    .seed = Random(options.host.seed).next(),
+                                    .utcOffsetSeconds = host.utcOffsetSeconds(),
+                                    .assetDirectory = options.host.assetDir,
+                                    .oneStoreProductIds = deployment.oneStoreProductIds};
+    auto standIn = std::make_shared<standin::StandIn>(settings, [&host] { return host.now(); });
+    host.addPeer(standIn, [peer = standIn.get()] { peer->poll(); });
+
+    const standin::Addresses& at = standIn->addresses();
+    deployment.serverIp = at.serverIp;
+    deployment.serverPort = at.serverPort;
+    if (!options.given.contains("web-host")) deployment.webHost = at.webHost;
+    if (!options.given.contains("photo-base")) deployment.photoBase = at.photoBase;
+    if (!options.given.contains("status-url")) deployment.statusUrl = at.statusUrl;
+    if (!options.given.contains("relay-base")) deployment.relayBase = at.relayBase;
+    return standIn;
+}
+
+}  // namespace
 
 Application::Application(Options options)
-    : options_(std::move(options)), host_(options_.host), client_(options_.deployment) {
+    : options_(std::move(options)),
+      host_(options_.host),
+      standIn_(options_.usesStandIn() ? startStandIn(host_, options_) : nullptr),
+      client_(options_.deployment) {
     addScenes(host_);
     host_.loadScene("IntroScene");
 }

@@ -23,12 +23,15 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Mission, goal, target, progress, reward, amou
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Score, wins, losses, streak)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LossLimit, money, hours)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(GwangBet, round, pick, starChips, result)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, id, nickname, needsVerification, notice, money, vault, diamonds,
-    starChips, rouletteTickets, avatar, cardBack, voice, cardBacks, avatars, grade, gradeLastDay, reviewed,
-    twoCard, threeCard, allIns, jackpots, day, recharges, moneyChangeToday, missions, lastLoginDay, attendance, nextSpin,
-    mailbox, lastMailIndex, hasPurchased, spentThisMonth, purchaseLimit, purchaseLimitChanged, chance, chanceEnd,
-    offersBought, lossLimit, nextLossLimit, lossLimitChanged, blockEnd, lossBlockEnd, exclusionEnd, jewel, jewelReady,
-    gwangBet, lastGwangBet, shopSale, jewelEvent, rouletteEvent)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, id, nickname, needsVerification, notice, money, vault,
+                                                diamonds, starChips, rouletteTickets, avatar, cardBack, voice,
+                                                cardBacks, avatars, grade, gradeLastDay, reviewed, twoCard, threeCard,
+                                                allIns, jackpots, day, recharges, moneyChangeToday, missions,
+                                                lastLoginDay, attendance, nextSpin, mailbox, lastMailIndex,
+                                                hasPurchased, spentThisMonth, purchaseLimit, purchaseLimitChanged,
+                                                chance, chanceEnd, offersBought, lossLimit, nextLossLimit,
+                                                lossLimitChanged, blockEnd, lossBlockEnd, exclusionEnd, jewel,
+                                                jewelReady, gwangBet, lastGwangBet, shopSale, jewelEvent, rouletteEvent)
 
 namespace {
 
@@ -46,8 +49,9 @@ bool isSound(const Account& a) {
                       a.purchaseLimit, a.twoCard.wins, a.twoCard.losses, a.twoCard.streak, a.threeCard.wins,
                       a.threeCard.losses, a.threeCard.streak},
                      0, kMostCount) &&
-           allWithin({a.jewel}, 0, 6) && allWithin({a.attendance}, 0, 7) && std::ranges::all_of(a.mailbox, hasSoundDay) &&
-           std::ranges::all_of(a.cardBacks, hasSoundDay) && std::ranges::all_of(a.avatars, hasSoundDay);
+           allWithin({a.jewel}, 0, 6) && allWithin({a.attendance}, 0, 7) &&
+           std::ranges::all_of(a.mailbox, hasSoundDay) && std::ranges::all_of(a.cardBacks, hasSoundDay) &&
+           std::ranges::all_of(a.avatars, hasSoundDay);
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ struct Luck {
     std::optional<bool> jewelUpgrades;
     /// 1 for 3광, 2 for 8광. It falls to the round that is open when the client next asks.
     std::optional<int> gwangResult;
+
+    /// While set, nobody else is heard to win a jackpot or a jewel.
+    bool noNews = false;
 };
 
 /// The fixed outcome if there is one, which is then forgotten; otherwise `drawn`.

@@ -45,7 +45,8 @@ void serve(const darov::standin::Options& options) {
 int main(int argc, char** argv) {
     darov::standin::Options options{.seed = std::random_device()(), .utcOffsetSeconds = systemUtcOffset()};
     CLI::App program("Darov's stand-in server. It prints the options that lead a client to it.");
-    program.add_option("--port", options.gamePort, "The game port; a free one unless given")->check(CLI::Range(0, 65535));
+    program.add_option("--port", options.gamePort, "The game port; a free one unless given")
+        ->check(CLI::Range(0, 65535));
     program.add_option("--web-port", options.webPort, "The port of the pages")->check(CLI::Range(0, 65535));
     program.add_option("--data-dir", options.dataDirectory, "Where the account is kept; without it nothing is");
     program.add_option("--seed", options.seed, "The seed of every deal and draw");

@@ -59,7 +59,7 @@ struct StandIn::Parts {
         server.add<CardOpen>();
         server.add<JewelMine>();
         server.add<GwangSelect>();
-        server.add<Jackpots>(options.news);
+        server.add<Jackpots>();
         advance();
     }
 

@@ -24,8 +24,6 @@ struct Options {
     int webPort = 0;
     /// Decides when a day begins.
     int utcOffsetSeconds = 9 * 3600;
-    /// Whether other players' jackpots and jewels are announced every few minutes.
-    bool news = true;
     /// Where the baked pictures are. Empty for the folder beside the programs.
     std::string assetDirectory;
     /// The five diamond packs, then the three chance offers.

@@ -38,8 +38,13 @@ TEST_F(StandInAccount, NewcomerSignsUpAndCanOpenEveryChannelFromTheMailbox) {
 
 TEST_F(StandInAccount, AttendanceRunsForAWeekAndStartsOverAfterAGap) {
     enter().attendance = 5;
-    for (const auto& [days, attend, comeback] :
-         {std::tuple{0, 0, false}, {1, 6, false}, {1, 7, false}, {1, 1, false}, {1, 2, false}, {2, 1, false}, {14, 1, true}}) {
+    for (const auto& [days, attend, comeback] : {std::tuple{0, 0, false},
+                                                 {1, 6, false},
+                                                 {1, 7, false},
+                                                 {1, 1, false},
+                                                 {1, 2, false},
+                                                 {2, 1, false},
+                                                 {14, 1, true}}) {
         pass(days * kDay);
         Json login = logIn();
         EXPECT_EQ(login["attend"], attend);
@@ -60,7 +65,8 @@ TEST_F(StandInAccount, SurvivesARestartAndADamagedFileIsSetAside) {
     EXPECT_TRUE(account() == before);
 
     const std::string path = options.dataDirectory + "/stand-in-account.json";
-    for (const char* damaged : {R"({"nickname":"a","mon)", R"({"nickname":7})", R"({"nickname":"a","jewel":9})", "[]"}) {
+    for (const char* damaged :
+         {R"({"nickname":"a","mon)", R"({"nickname":7})", R"({"nickname":"a","jewel":9})", "[]"}) {
         standIn.reset();
         ASSERT_TRUE(replaceFile(path, damaged));
         restart();
@@ -126,8 +132,7 @@ TEST_F(StandInAccount, LimitsChangeOnceADayAndExclusionBarsTheLogin) {
 }
 
 TEST_F(StandInAccount, RankingsAreFullAndNewsComesByItself) {
-    options.news = true;
-    restart();
+    standIn->luck().noNews = false;
     enter();
     Json rankings = ask(5010);
     for (const char* period : {"total", "week"}) {
@@ -146,12 +151,13 @@ TEST_F(StandInAccount, SurvivesAnyRequest) {
     write("\r\n{\r\n[]\r\n{\"code\":20}\r\n\xff\xfe\r\n" + std::string(200'000, '[') + "\r\n");
     for (const char* junk : {"", "-1", "0", "`\"", "9223372036854775807", "-9223372036854775808"}) {
         Members members;
-        for (const char* key : {"asset", "method", "result", "nickname", "profile", "card_back", "point", "star_chip", "i",
-                                "pid", "item", "voice", "max_purchase", "limit_money", "limit_time", "day", "game"}) {
+        for (const char* key :
+             {"asset", "method", "result", "nickname", "profile", "card_back", "point", "star_chip", "i", "pid", "item",
+              "voice", "max_purchase", "limit_money", "limit_time", "day", "game"}) {
             members[key] = junk;
         }
-        for (const int code : {10, 100, 210, 320, 2010, 2030, 4010, 4030, 4040, 6020, 7020, 8010, 8020, 9010, 9060, 9065,
-                               9110, 9120, 77777}) {
+        for (const int code : {10, 100, 210, 320, 2010, 2030, 4010, 4030, 4040, 6020, 7020, 8010, 8020, 9010, 9060,
+                               9065, 9110, 9120, 77777}) {
             tell(code, members);
         }
     }

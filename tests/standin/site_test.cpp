@@ -41,7 +41,8 @@ TEST_F(StandInSite, OnlyTheRelayVerifies) {
         transaction = page.substr(page.find("2025"), 20);
     };
     const auto confirm = [&](std::string_view code) {
-        return relay(3, {{"svc_tx_seqno", transaction}, {"mbphn_no", "01012345678"}, {"sms_cert_no", std::string(code)}});
+        return relay(3,
+                     {{"svc_tx_seqno", transaction}, {"mbphn_no", "01012345678"}, {"sms_cert_no", std::string(code)}});
     };
     askForCode();
     for (int tries = 1; tries <= 5; ++tries) EXPECT_EQ(confirm("000000"), tries < 5 ? "B131" : "B130");

@@ -1,32 +1,16 @@
 #include "standin/visitor.h"
 
-#include <filesystem>
-
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 
-#include "platform/host/log.h"
-
 namespace darov::standin {
-
-Visitor::Visitor() {
-    redirectLog([](LogLevel level, std::string_view line) { EXPECT_NE(level, LogLevel::Error) << line; });
-    options.dataDirectory = testing::TempDir() + "darov-standin-XXXXXX";
-    EXPECT_TRUE(mkdtemp(options.dataDirectory.data()));
-    restart();
-}
-
-Visitor::~Visitor() {
-    standIn.reset();
-    std::filesystem::remove_all(options.dataDirectory);
-    redirectLog({});
-}
 
 void Visitor::restart() {
     standIn.reset();
     standIn = std::make_unique<StandIn>(options, [this] { return time; });
+    standIn->luck().noNews = true;
     connect();
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 
-#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "standin/link.h"
 #include "standin/stand_in.h"
+#include "support/test_environment.h"
 
 namespace darov::standin {
 
@@ -15,13 +14,12 @@ using Json = nlohmann::json;
 using Members = std::map<std::string, std::string>;
 
 /// A stand-in on a clock of its own, and a hand-written client on a real socket.
-class Visitor : public testing::Test {
+class Visitor : public TestEnvironment {
 protected:
     static constexpr double kHour = 3600;
     static constexpr double kDay = 24 * kHour;
 
-    Visitor();
-    ~Visitor() override;
+    Visitor() { restart(); }
 
     /// Stops the stand-in, if one runs, and starts one on the same folder.
     void restart();
@@ -44,7 +42,7 @@ protected:
 
     /// 2025-03-05, a Wednesday, at 10:00 local time.
     DateTime time = DateTime::fromEpochMilliseconds(1'741'136'400'000);
-    Options options{.news = false};
+    Options options{.dataDirectory = dataDir()};
     std::unique_ptr<StandIn> standIn;
 
 private:

@@ -26,8 +26,8 @@ def frame(width, height, ornament):
 def banner(colors, kicker, title, promise, subject):
     """The bottom centre stays clear for the lobby's page dots."""
     ground = rect(0, 0, *BANNER, bloom(*colors, centre=(.78, .5), radius=.85)) + rays(345, 82, "#fff", .06)
-    words = (text(144, 38, kicker, 16, GOLD, outline=OUTLINE, outline_width=3)
-             + shadowed(gold_text(144, 94, title, 66, BRUSH, thicken=2.2), 2, 2)
+    words = (text(144, 35, kicker, 16, GOLD, outline=OUTLINE, outline_width=3)
+             + shadowed(gold_text(144, 91, title, 56, BRUSH, thicken=2.2), 2, 2)
              + text(144, 126, promise, 18, CREAM, outline=OUTLINE))
     return drawing(*BANNER, ground + glow(345, 82, 125) + subject + words + frame(*BANNER, 13))
 

@@ -15,20 +15,21 @@ constexpr std::size_t kMostWinsKept = 200;
 
 }  // namespace
 
-Jackpots::Jackpots(Server& server, bool news) : Feature(server), news_(news) {
+Jackpots::Jackpots(Server& server) : Feature(server) {
     on(5010, &Jackpots::sendRankings);
 
     // The bigger wins are too old for the week's ranking.
     for (std::size_t index = 0; index < 20; ++index) {
         const bool old = index % 4 < 2;
         const std::int64_t money = std::int64_t{random().between(20, 99)} * (old ? 1'230'000'000 : 170'000'000);
-        wins_.push_back({std::string(kTownsfolk[index % kTownsfolk.size()]), index % 2 ? Game::ThreeCard : Game::TwoCard,
-                         money, now().plusSeconds(old ? -30 * kDay : -kDay)});
+        wins_.push_back({std::string(kTownsfolk[index % kTownsfolk.size()]),
+                         index % 2 ? Game::ThreeCard : Game::TwoCard, money,
+                         now().plusSeconds(old ? -30 * kDay : -kDay)});
     }
 }
 
 void Jackpots::tick() {
-    if (!news_ || now() < nextNews_) return;
+    if (server().luck().noNews || now() < nextNews_) return;
     if (nextNews_ != DateTime{}) spreadNews();
     nextNews_ = now().plusSeconds(random().between(120, 300));
 }
@@ -44,8 +45,10 @@ void Jackpots::spreadNews() {
         return;
     }
     const std::int64_t money = award(game, random().between(1, 3), winner);
-    send(5021, Fields{{"win", true}, {"win_asset", money}, {"win_game", static_cast<int>(game)}, {"win_nickname", winner}}
-                   .add(watchedPot()));
+    send(
+        5021,
+        Fields{{"win", true}, {"win_asset", money}, {"win_game", static_cast<int>(game)}, {"win_nickname", winner}}.add(
+            watchedPot()));
 }
 
 void Jackpots::sendPot() {

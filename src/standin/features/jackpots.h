@@ -8,8 +8,7 @@ namespace darov::standin {
 /// The two pots, their rankings, and the announcements of wins.
 class Jackpots : public Feature {
 public:
-    /// With `news`, others are heard to win now and then.
-    explicit Jackpots(Server& server, bool news = true);
+    explicit Jackpots(Server& server);
 
     void tick() override;
 
@@ -37,7 +36,6 @@ private:
     Fields watchedPot() const;
     void spreadNews();
 
-    bool news_;
     Game watched_ = Game::TwoCard;
     std::int64_t twoCardPot_ = 48'250'000'000;
     std::int64_t threeCardPot_ = 73'610'000'000;

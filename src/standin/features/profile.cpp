@@ -95,7 +95,8 @@ bool isValidNickname(std::string_view nickname) {
     const std::u32string letters = decodeUtf8(nickname);
     return !letters.empty() && letters.size() <= kLongestNickname && std::ranges::all_of(letters, [](char32_t letter) {
         const auto within = [letter](char32_t first, char32_t last) { return letter >= first && letter <= last; };
-        return within(U'가', U'힣') || within(0x3131, 0x318e) || within('a', 'z') || within('A', 'Z') || within('0', '9');
+        return within(U'가', U'힣') || within(0x3131, 0x318e) || within('a', 'z') || within('A', 'Z') ||
+               within('0', '9');
     });
 }
 

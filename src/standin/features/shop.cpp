@@ -109,7 +109,8 @@ Day mondayAfter(Day day) {
 
 }  // namespace
 
-Shop::Shop(Server& server, std::vector<std::string> oneStoreProductIds) : Feature(server), oneStoreProductIds_(std::move(oneStoreProductIds)) {
+Shop::Shop(Server& server, std::vector<std::string> oneStoreProductIds)
+    : Feature(server), oneStoreProductIds_(std::move(oneStoreProductIds)) {
     on(9010, &Shop::buy);
 }
 

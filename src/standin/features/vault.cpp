@@ -10,7 +10,8 @@ Vault::Vault(Server& server) : Feature(server) {
 void Vault::deposit(const Request& request) {
     Account& player = account();
     const std::int64_t amount = request.number("asset").value_or(0);
-    if (amount <= 0 || amount > vaultCap(player.grade) - player.vault || !charge(player.money, amount)) return send(8012);
+    if (amount <= 0 || amount > vaultCap(player.grade) - player.vault || !charge(player.money, amount))
+        return send(8012);
     credit(player.vault, amount);
     send(8011, balances());
 }

@@ -71,9 +71,8 @@ struct Site::Parts {
             answer(out, gallery.png("standin_notice_" + in.matches.str(1)), "image/png");
         });
 
-        http.Post("/photos/file-upload", [this](In in, Out out) {
-            out.status = album.store(in.get_param_value("id"), in.body) ? 200 : 400;
-        });
+        http.Post("/photos/file-upload",
+                  [this](In in, Out out) { out.status = album.store(in.get_param_value("id"), in.body) ? 200 : 400; });
         http.Get(R"(/photos/(.{1,120})\.png)",
                  [this](In in, Out out) { answer(out, album.find(in.matches.str(1)), "image/png"); });
 
