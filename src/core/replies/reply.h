@@ -19,7 +19,8 @@ public:
 };
 
 /// A JSON object from a peer: a reply, one of its rows, or an HTTP page. Every value is read through its text, so 5
-/// and "5" are the same, and null counts as missing. The getters throw ReplyError. Copies are cheap.
+/// and "5" are the same; null counts as missing, and of two members with one key the first counts. The getters throw
+/// ReplyError. Copies are cheap.
 class Reply {
 public:
     /// Nothing unless `json` is one JSON object of sensible depth.
