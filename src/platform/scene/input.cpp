@@ -22,8 +22,9 @@ Node* Input::hitTest(Node& node, Vec2 pointInParent) const {
     if (!toParent.invertible()) return nullptr;
 
     const Vec2 point = toParent.inverse().apply(pointInParent);
+    const Rect reach{node.bounds().min + node.extraReach.min, node.bounds().max + node.extraReach.max};
     // A press effect may shrink a button away from under a finger that has not moved.
-    const bool inside = node.bounds().contains(point) || (&node == pressed_.get() && !strayed_);
+    const bool inside = reach.contains(point) || (&node == pressed_.get() && !strayed_);
     if (node.clips && !inside) return nullptr;
     for (const auto& child : node.children() | std::views::reverse) {
         if (Node* hit = hitTest(*child, point)) return hit;

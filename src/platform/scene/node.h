@@ -126,6 +126,8 @@ public:
     bool clips = false;
 
     bool touchable = false;
+    /// Added to the bounds' corners for touches: {{-8, -8}, {8, 8}} reaches 8 pixels further all round.
+    Rect extraReach;
     /// When false, touches pass through this node and everything in it.
     bool interactive = true;
     std::string action;

@@ -3,7 +3,6 @@
 namespace darov {
 namespace {
 
-constexpr float kPressSeconds = 0.05f;
 constexpr float kDisabledBrightness = 0.5f;
 constexpr Vec2 kCaptionMargin{24, 12};
 // The pictures have a lower lip.

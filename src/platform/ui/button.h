@@ -8,6 +8,8 @@ namespace darov {
 /// A picture that swells while it is pressed. Give it its size with sized(), not with scale, which the press uses.
 class Button : public Sprite {
 public:
+    static constexpr float kPressSeconds = 0.05f;
+
     explicit Button(std::string_view sprite = {});
 
     /// Adds the text on the button, which shrinks to fit it.

@@ -1,0 +1,17 @@
+#include "core/ui/menu_scene.h"
+
+#include "platform/host/host.h"
+
+namespace darov {
+
+MenuScene::MenuScene(std::string_view background)
+    : content(host().stage()->add()), popUps(host().stage()->add<PopUpLayer>()) {
+    host().stage()->add<Sprite>(background).named("background").atDepth(-1);
+}
+
+bool MenuScene::onBack() {
+    if (!popUps->back()) onBackWithoutPopUp();
+    return true;
+}
+
+}  // namespace darov
