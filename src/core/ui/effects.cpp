@@ -41,7 +41,12 @@ ParticleStyle starBurst(int count, float speed) {
 
 ParticleStyle ring(float finalSize) {
     constexpr float kGrowth = 8;
-    return {.picture = "fx_ring", .burst = 1, .life = {0.6f}, .size = {finalSize / kGrowth}, .growth = kGrowth, .colors = {palette::kGold}};
+    return {.picture = "fx_ring",
+            .burst = 1,
+            .life = {0.6f},
+            .size = {finalSize / kGrowth},
+            .growth = kGrowth,
+            .colors = {palette::kGold}};
 }
 
 ParticleStyle coins(float seconds) {

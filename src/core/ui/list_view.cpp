@@ -41,7 +41,8 @@ float RecyclingList::GetContentsSize() const {
 }
 
 int RecyclingList::indexOf(const Node& row) const {
-    const auto item = std::ranges::find(m_listItem, &row, [](const CListViewItem& one) { return one.m_RowObject.get(); });
+    const auto item =
+        std::ranges::find(m_listItem, &row, [](const CListViewItem& one) { return one.m_RowObject.get(); });
     return item != m_listItem.end() && item->m_Index < itemCount() ? item->m_Index : -1;
 }
 
@@ -50,7 +51,8 @@ Vec2 RecyclingList::placeOf(int index) const {
     const int across = 1 - along();
     Vec2 fromCentre;
     fromCentre[along()] = (static_cast<float>(line) + 0.5f) * m_TotalItemSize[along()] - size[along()] / 2;
-    fromCentre[across] = static_cast<float>(2 * (index % itemsPerLine_) + 1 - itemsPerLine_) / 2 * m_TotalItemSize[across];
+    fromCentre[across] =
+        static_cast<float>(2 * (index % itemsPerLine_) + 1 - itemsPerLine_) / 2 * m_TotalItemSize[across];
     return {fromCentre.x, -fromCentre.y};
 }
 

@@ -39,9 +39,17 @@ MessagePopUp::MessagePopUp(const MessageStyle& style) : PopUp({.size = style.siz
     const float textTop = style.size.y / 2 - 50;
     const float width = style.size.x - 2 * kFrame - 16;
 
-    text = body()->add<Label>("", style::wrapped(style::ink(26))).named("message").at(0, (textTop + textBottom) / 2).sized(width, textTop - textBottom);
+    text = body()
+               ->add<Label>("", style::wrapped(style::ink(26)))
+               .named("message")
+               .at(0, (textTop + textBottom) / 2)
+               .sized(width, textTop - textBottom);
     if (style.footnote) {
-        footnote = body()->add<Label>("", style::ink(28)).tinted(palette::kRedInk).at(0, textBottom - footnoteHeight / 2).sized(width, 0);
+        footnote = body()
+                       ->add<Label>("", style::ink(28))
+                       .tinted(palette::kRedInk)
+                       .at(0, textBottom - footnoteHeight / 2)
+                       .sized(width, 0);
     }
     ok = addButton(body(), style.ok).named("ok").at(0, buttonsY);
     if (style.cancel.empty()) return;

@@ -7,7 +7,8 @@
 
 namespace darov {
 
-/// The shutdown countdown, the personal notice and the lost connection, for every scene from the lobby on except the table.
+/// The shutdown countdown, the personal notice and the lost connection, for every scene from the lobby on except the
+/// table.
 class SceneNotices : public Behaviour, public NoticeScreen {
 public:
     SceneNotices();

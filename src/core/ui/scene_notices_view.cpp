@@ -23,11 +23,13 @@ SceneNoticesView buildSceneNotices(const Ref<Node>& stage) {
     view.Server_Out_Panel = addBanner(layer, "icon_warning", {560, 108}).named("Server_Out_Panel").at(0, 220);
     const auto shutdown = view.Server_Out_Panel->body();
     shutdown->add<Label>("곧 서버 점검이 시작됩니다.", style::body(22)).at(24, 18);
-    view.Server_Out_Time_Label = shutdown->add<Label>("", style::body(28)).tinted(palette::kGold).at(24, -16).sized(380, 0);
+    view.Server_Out_Time_Label =
+        shutdown->add<Label>("", style::body(28)).tinted(palette::kGold).at(24, -16).sized(380, 0);
     view.closeServerOut = shutdown->add<Button>("button_close").sized(46, 46).at(268, 42);
 
     view.peronal_notice_panel = addBanner(layer, "icon_bell", {900, 124}).named("peronal_notice_panel").at(0, 98);
-    view.peronal_notice_panel_label = view.peronal_notice_panel->body()->add<Label>("", style::wrapped(style::body(26))).at(36, 0).sized(740, 84);
+    view.peronal_notice_panel_label =
+        view.peronal_notice_panel->body()->add<Label>("", style::wrapped(style::body(26))).at(36, 0).sized(740, 84);
 
     view.NetworkPannel = layer->add<AnimatedPanel>(Motion{.scale = 0.9f}).named("NetworkPannel");
     view.NetworkPannel->addBackdrop(0.78f);

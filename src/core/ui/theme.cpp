@@ -30,7 +30,8 @@ Ref<Toggle> addMark(const Ref<Node>& parent, const std::string& family, std::str
 }  // namespace
 
 Ref<Button> addButton(const Ref<Node>& parent, std::string caption, ButtonLook look, Vec2 size) {
-    constexpr std::array kPictures{"button_gold", "button_green", "button_red", "button_blue", "button_wood", "button_grey"};
+    constexpr std::array kPictures{"button_gold", "button_green", "button_red",
+                                   "button_blue", "button_wood",  "button_grey"};
     const auto button = parent->add<Button>(kPictures[static_cast<std::size_t>(look)]).sized(size);
     button->addCaption(std::move(caption), captionStyle(size.y, look == ButtonLook::Gold));
     return button;

@@ -24,9 +24,14 @@ constexpr TextStyle amount(float size = 26, Align align = Align::Center) {
     return {.size = size, .color = palette::kGold, .font = Font::Heavy, .align = align, .outline = 2};
 }
 
-/// Brush-lettered.
+/// Brush-lettered; the rim in its own colour thickens the strokes.
 constexpr TextStyle title(float size = 52, Align align = Align::Center) {
-    return {.size = size, .color = palette::kGold, .font = Font::Brush, .align = align, .outline = 2};
+    return {.size = size,
+            .color = palette::kGold,
+            .font = Font::Brush,
+            .align = align,
+            .outline = 1,
+            .outlineColor = palette::kGold};
 }
 
 /// Dark, for paper.

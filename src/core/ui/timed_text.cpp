@@ -17,8 +17,8 @@ TimeParts::TimeParts(std::int64_t total) {
 
 std::string remainingTimeText(std::int64_t seconds) {
     const TimeParts left(seconds);
-    return fmt::format("남은 시간 : {}{:02}시간 {:02}분 {:02}초", left.days > 0 ? fmt::format("{}일 ", left.days) : "", left.hours,
-                       left.minutes, left.seconds);
+    return fmt::format("남은 시간 : {}{:02}시간 {:02}분 {:02}초", left.days > 0 ? fmt::format("{}일 ", left.days) : "",
+                       left.hours, left.minutes, left.seconds);
 }
 
 Sequence countDown(std::int64_t seconds, std::function<void(std::int64_t)> show) {

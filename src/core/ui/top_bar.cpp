@@ -7,7 +7,8 @@ namespace darov {
 TopBar addTopBar(const Ref<Node>& parent, std::string title, bool withWallet) {
     constexpr float kEdge = kDesignSize.x / 2;
     TopBar bar;
-    bar.root = parent->add<Sprite>("panel_bar").sized(kDesignSize.x, kTopBarHeight).at(0, kTopBarY).atDepth(50).blocking();
+    bar.root =
+        parent->add<Sprite>("panel_bar").sized(kDesignSize.x, kTopBarHeight).at(0, kTopBarY).atDepth(50).blocking();
     bar.back = bar.root->add<Button>("button_back").named("back").at(-kEdge + 46, 2);
     bar.back->pressScale = 1.2f;
     bar.root->add<Label>(std::move(title), style::title(54, Align::Left)).at(-kEdge + 92, 2).sized(290, 0);

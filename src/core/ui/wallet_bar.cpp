@@ -33,7 +33,9 @@ WalletBar::WalletBar() {
     };
     gold = addCounter("icon_gold", 310, true, "walletGold").onTap({"TouchGold", [this] { goShop(Shortcut::Gold); }});
     cash = addCounter("icon_diamond", 180, true, "walletCash").onTap({"TouchCash", [this] { goShop(Shortcut::Cash); }});
-    starChip = addCounter("icon_starchip", 185, true, "walletStarChip").onTap({"TouchStarChip", [this] { goShop(Shortcut::StarChip); }});
+    starChip = addCounter("icon_starchip", 185, true, "walletStarChip").onTap({"TouchStarChip", [this] {
+                                                                                   goShop(Shortcut::StarChip);
+                                                                               }});
     balance = addCounter("icon_vault", 115, false, "walletVault").onTap(BIND(TouchBalance));
     gold->label->color = palette::kGold;
     balance->label->setText("금고");

@@ -13,8 +13,8 @@ public:
     Ref<Label> label;
 };
 
-/// The player's money, diamonds and star chips, and the way to the vault. Each is a shortcut: to its tab of the shop, or
-/// to the vault in the own room. A scene with other rules binds the counters anew.
+/// The player's money, diamonds and star chips, and the way to the vault. Each is a shortcut: to its tab of the shop,
+/// or to the vault in the own room. A scene with other rules binds the counters anew.
 class WalletBar : public Node {
 public:
     enum class Shortcut { Gold, Cash, StarChip, Balance };
