@@ -47,7 +47,7 @@ public:
 
     /// Of the last reply whose code could be read.
     int code = 0;
-    /// The room-entry gate: while it is up nothing is dispatched. The receiving thread reads it too.
+    /// The room-entry gate: while it is up nothing is dispatched.
     std::atomic<bool> isGameRoomMaking = false;
 
     // The registry. A screen assigns itself to its field, which empties when the screen is destroyed. The table's field
