@@ -18,6 +18,10 @@ inline constexpr double kGrace = 3;
 /// Flying chips, a fold, a card put back.
 inline constexpr double kMove = 1.2;
 inline constexpr double kOpenCards = 0.8;
+inline constexpr double kFinalPairShown = 1.1;
+inline constexpr double kSuspense = 0.6;
+/// Time to see who is in a re-game.
+inline constexpr double kRegameMarks = 2;
 /// A look at the last card when no betting follows it.
 inline constexpr double kLastLook = 4;
 
@@ -28,9 +32,6 @@ inline double deal(const TableState& table) {
     if (table.phase == Phase::LastBets) return 0.1 * players + 2.3;
     return table.phase == Phase::OpenCard ? 0.25 * players + 2 : 0.15 * players + 1.2;
 }
-
-/// The deal's sequence runs on for this long after that.
-inline constexpr double kDealTail = 1;
 
 /// From the result's message until the table has been cleared.
 inline double result(const Result& result) {

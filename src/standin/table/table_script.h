@@ -30,7 +30,7 @@ struct TableScript {
     std::optional<int> computers;
     /// What a computer player brings to each seat; 0 leaves it open.
     PerSeat<Money> money{};
-    /// No chat, no kick proposals, no coming and going, and no jackpot unless a test opens it.
+    /// No chat, no kick proposals, and no coming and going.
     bool quiet = false;
 
     /// Each seat's cards for the coming deals, re-games included. Cards not named come from the shuffled rest.
