@@ -26,4 +26,8 @@ inline constexpr std::array<Channel, 6> kChannels{{
     {1'000'000, 0, 10'000},
 }};
 
+inline constexpr int kUserRoomChannel = 6;
+/// The table shows its seed money as a picture: assets/art/table/seed_money.txt lists this and the channels' values.
+inline constexpr int kStarChipSeed = 1;
+
 }  // namespace darov::standin

@@ -18,6 +18,7 @@
 #include "standin/features/shop.h"
 #include "standin/features/vault.h"
 #include "standin/link.h"
+#include "standin/table/tables.h"
 #include "standin/web/site.h"
 
 namespace darov::standin {
@@ -59,7 +60,7 @@ struct StandIn::Parts {
         server.add<CardOpen>();
         server.add<JewelMine>();
         server.add<GwangSelect>();
-        server.add<Jackpots>();
+        tables = &server.add<Tables>(server.add<Jackpots>());
         advance();
     }
 
@@ -101,6 +102,7 @@ struct StandIn::Parts {
     Addresses addresses;
     Server server;
     Profile& profile;
+    Tables* tables = nullptr;
     Account saved;
     std::deque<Request> requests;
     std::map<int, int> counts;
@@ -152,6 +154,10 @@ Day StandIn::today() const {
 
 Luck& StandIn::luck() {
     return parts_->server.luck();
+}
+
+Tables& StandIn::tables() {
+    return *parts_->tables;
 }
 
 bool StandIn::connected() const {

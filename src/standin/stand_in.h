@@ -15,6 +15,8 @@
 
 namespace darov::standin {
 
+class Tables;
+
 struct Options {
     /// Where the account and the photos are kept. Empty keeps nothing.
     std::string dataDirectory;
@@ -61,6 +63,8 @@ public:
     Account& makeReturningPlayer();
     Day today() const;
     Luck& luck();
+    /// For arranging and inspecting the table; see standin/table/tables.h.
+    Tables& tables();
 
     bool connected() const;
     bool signedIn() const;

@@ -10,7 +10,6 @@ namespace {
 constexpr std::int64_t kLegalDailyLoss = 30'000'000'000;
 constexpr std::int64_t kRechargeMoney = 1'000'000;
 constexpr int kTopChannel = 5;
-constexpr int kUserRooms = 6;
 constexpr double kHour = 3600;
 
 /// The all-in count at which each medal is earned.
@@ -63,7 +62,7 @@ void recordHand(Server& server, const HandRecord& hand) {
     ++(hand.won ? score.wins : score.losses);
     countAllIns(account, hand.allIns);
     countMoney(account, hand.moneyChange, server.now());
-    if (hand.channel == kUserRooms) return;
+    if (hand.channel == kUserRoomChannel) return;
 
     score.streak = hand.won ? score.streak + 1 : 0;
     countMissions(account, hand, score.streak);

@@ -66,7 +66,7 @@ bool Jackpots::isOpen(Game game) const {
 std::int64_t Jackpots::award(Game game, int channel, const std::string& nickname) {
     const std::int64_t share = pot(game) / 100 * kPercentByChannel.at(static_cast<std::size_t>(channel - 1));
     const std::int64_t money = share - share % 10'000;
-    (game == Game::TwoCard ? twoCardPot_ : threeCardPot_) -= money;
+    setPot(game, pot(game) - money);
     if (nickname == account().nickname) ++account().jackpots;
 
     if (wins_.size() == kMostWinsKept) wins_.erase(std::ranges::min_element(wins_, {}, &Win::money));

@@ -18,6 +18,7 @@ public:
     void sendPot();
 
     std::int64_t pot(Game game) const { return game == Game::TwoCard ? twoCardPot_ : threeCardPot_; }
+    void setPot(Game game, std::int64_t money) { (game == Game::TwoCard ? twoCardPot_ : threeCardPot_) = money; }
     /// A pot can be won once it has grown large enough.
     bool isOpen(Game game) const;
     /// Takes a channel's share out of the pot and ranks the win. The caller pays what is returned.

@@ -1,5 +1,8 @@
 #include "standin/table/company.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "standin/table/computer_player.h"
 #include "standin/table/pace.h"
 

@@ -180,7 +180,8 @@ Message seatInformation(int seat, const Player& player) {
 Message deal(const TableState& table) {
     const auto cards = [&](int seat) {
         Fields fields;
-        for (int number = 1; const int card : visibleCards(table, seat)) fields.add(fmt::format("card{}", number++), card);
+        for (int number = 1; const int card : visibleCards(table, seat))
+            fields.add(fmt::format("card{}", number++), card);
         return fields;
     };
     return {3121,

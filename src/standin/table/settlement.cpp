@@ -1,6 +1,7 @@
 #include "standin/table/settlement.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "standin/account.h"
 

@@ -1,7 +1,9 @@
 #include "standin/table/table.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "platform/host/log.h"
 #include "standin/features/career.h"
 #include "standin/table/computer_player.h"
 #include "standin/table/pace.h"
@@ -135,7 +137,12 @@ void Table::dealCards() {
         for (const int seat : kAllSeats) {
             auto& cards = state_.holdings[seat].cards;
             for (const int card : script_.deals.front()[seat]) {
-                if (state_.live(seat) && cards.size() < count && std::erase(deck, card) > 0) cards.push_back(card);
+                if (!state_.live(seat) || cards.size() == count) break;
+                if (std::erase(deck, card) > 0) {
+                    cards.push_back(card);
+                } else {
+                    logError("stand-in: the stacked card {} is not in the deck", card);
+                }
             }
         }
         script_.deals.pop_front();

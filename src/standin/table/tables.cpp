@@ -1,6 +1,7 @@
 #include "standin/table/tables.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/host/text.h"
 #include "standin/features/career.h"
