@@ -6,12 +6,23 @@
 #include "core/state/darov.h"
 #include "core/state/user.h"
 #include "standin/stand_in.h"
+#include "standin/table/tables.h"
 #include "support/test_environment.h"
 
 namespace darov {
 namespace {
 
 using StandInWithClient = TestEnvironment;
+
+void logIn(Application& game, Driver& drive) {
+    game.host().loadScene("FriendScene");
+    drive.frame();
+    User::Instance().id = "player";
+    Darov::Instance().login_server_ip = Deployment::Instance().serverIp;
+    Darov::Instance().Login_Server_Port = Deployment::Instance().serverPort;
+    Network::Instance().RequestLogin();
+    drive.untilScene("MainScene");
+}
 
 TEST_F(StandInWithClient, FillsInOnlyTheAddressesThatWereNotGiven) {
     {
@@ -33,13 +44,7 @@ TEST_F(StandInWithClient, EachSideUnderstandsTheOther) {
     account.diamonds = 1000;
     game.standIn()->luck() = {.openedCards = std::pair(3, 8), .jewelUpgrades = true};
 
-    game.host().loadScene("FriendScene");
-    drive.frame();
-    User::Instance().id = "player";
-    Darov::Instance().login_server_ip = Deployment::Instance().serverIp;
-    Darov::Instance().Login_Server_Port = Deployment::Instance().serverPort;
-    Network::Instance().RequestLogin();
-    drive.untilScene("MainScene");
+    logIn(game, drive);
 
     const std::pair<std::string, int> exchanges[] = {
         {MakeCode::RequestETC(), 2001},
@@ -85,6 +90,46 @@ TEST_F(StandInWithClient, EachSideUnderstandsTheOther) {
     EXPECT_EQ(user.coin, account.starChips);
     EXPECT_EQ(ParseCode::Instance().ItemList.size(), 3u);
     EXPECT_EQ(ParseCode::Instance().WeekTotalJackPot.size(), 10u);
+}
+
+TEST_F(StandInWithClient, TheClientReadsEveryMessageOfAHand) {
+    Application game({.host = {.dataDir = dataDir()}});
+    Driver drive(game.host());
+    const standin::Account& account = game.standIn()->makeReturningPlayer();
+    standin::Tables& tables = game.standIn()->tables();
+    tables.script() = standin::TableScript::calm(2);
+    tables.script().deals = {{{{5, 6, 7}, {104, 9, 108}, {1, 2, 105}}}, {{{2, 7}, {5, 6}, {102, 8}}}};
+    tables.script().firstSeat = 1;
+    tables.script().agreeToKick = true;
+    logIn(game, drive);
+
+    const auto exchange = [&](const std::string& request, int reply) {
+        if (!request.empty()) send(request);
+        drive.until([reply] { return ParseCode::Instance().code == reply; }, std::to_string(reply));
+    };
+    const auto bet = [&](standin::Bet choice) {
+        drive.until([] { return User::Instance().isBetting; }, "the player's turn");
+        exchange(MakeCode::sendBetting(static_cast<int>(choice)), 3127);
+    };
+    exchange(MakeCode::RequestChannelGo("threeCard_1"), 3011);
+    // Away from the table's scene, so that only the handlers take part.
+    game.host().loadScene("FriendScene");
+    ParseCode::Instance().isGameRoomMaking = false;
+    exchange(MakeCode::RequestUserInfo(1), 3016);
+    exchange(MakeCode::sendEmoticon(1), 3041);
+    exchange(MakeCode::RequestKick(2), 3081);
+    exchange(MakeCode::sendReady(), 3121);
+    exchange(MakeCode::RequestRoomState(), 3051);
+    bet(standin::Bet::Die);
+    exchange(MakeCode::sendRegameJoin(true), 3211);
+    exchange(MakeCode::sendReady(), 3121);
+    bet(standin::Bet::Call);
+    exchange("", 3014);
+    exchange("", 3013);
+
+    EXPECT_THAT(logText(), testing::Not(testing::HasSubstr("reply")));
+    EXPECT_EQ(User::Instance().asset, account.money);
+    EXPECT_EQ(account.threeCard.wins, 3);
 }
 
 }  // namespace
