@@ -1,0 +1,102 @@
+#include "platform/draw/canvas.h"
+#include "platform/draw/display.h"
+#include "platform/scene/animator.h"
+#include "platform/scene/label.h"
+#include "platform/scene/markup.h"
+#include "platform/scene/screen.h"
+#include "platform/scene/sprite.h"
+#include "support/host_test.h"
+
+namespace darov {
+namespace {
+
+using testing::ElementsAre;
+
+using DrawingTest = HostTest;
+
+std::uint32_t colorAt(const Image& image, int x, int y) {
+    const auto* pixel = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4];
+    return static_cast<std::uint32_t>(pixel[0] << 16 | pixel[1] << 8 | pixel[2]);
+}
+
+TEST(MarkupTest, TakesOnlyRealTags) {
+    const std::pair<const char*, const char*> cases[]{
+        {"[FFC028]내 선택[-] : [b]3광", "내 선택 : 3광"},    {"[진행중] [2장 다로브]", "[진행중] [2장 다로브]"},
+        {"[ffc02][ffc028g][][-]a[", "[ffc02][ffc028g][]a["}, {"[[ff000080]x]", "[x]"},
+        {"a\xff\xec\x95z", "a\uFFFD\uFFFD\uFFFDz"},
+    };
+    for (const auto& [text, plain] : cases) EXPECT_EQ(stripMarkup(text), plain);
+
+    const auto styled = parseMarkup("[ff0000]a[0000ff00]b[-]c[-][b]d");
+    EXPECT_EQ(styled[1].color, rgb(0x0000ff, 0));
+    EXPECT_EQ(styled[2].color, rgb(0xff0000));
+    EXPECT_TRUE(!styled[3].color && styled[3].bold && !styled[2].bold);
+}
+
+TEST_F(DrawingTest, TextStaysInItsRoom) {
+    const std::string text = "아주 긴 문장이 좁은 자리에 들어가야 합니다 가나다라마바사아자차카타파하가나다라마바사";
+    const auto extent = [&](bool wrap, Vec2 room) {
+        return engine.stage()->add<Label>(text, TextStyle{.wrap = wrap}).sized(room)->bounds().size();
+    };
+    EXPECT_NEAR(extent(false, {200, 0}).x, 200, 0.1);
+    EXPECT_LT(extent(false, {200, 0}).y, 10);
+    EXPECT_LE(extent(true, {200, 0}).x, 200);
+    EXPECT_GT(extent(true, {200, 0}).y, 120);
+    EXPECT_THAT(extent(true, {200, 80}).y, testing::AllOf(testing::Gt(50), testing::Le(80)));
+}
+
+TEST_F(DrawingTest, DepthClipAndUnitsDecideThePixels) {
+    engine.screen().windowSize = {640, 480};
+    const auto table = engine.stage()->add().at(-640, -360).inUnits(100);
+    table->add<Fill>(rgb(0xff0000), Vec2{100}).at(6.4f, 3.6f).atDepth(1);
+    table->add<Fill>(rgb(0x00ff00), Vec2{200}).at(6.4f, 3.6f);
+    table->add().at(1, 6.2f).sized(40, 40).clipping()->add<Fill>(rgb(0x0000ff));
+    drive.frame();
+
+    const Image frame = Display(engine, Display::Kind::Offscreen).capture();
+    EXPECT_EQ(colorAt(frame, 320, 240), 0xff0000);
+    EXPECT_EQ(colorAt(frame, 360, 240), 0x00ff00);
+    EXPECT_EQ(colorAt(frame, 50, 110), 0x0000ff);
+    EXPECT_EQ(colorAt(frame, 65, 110), 0);
+}
+
+TEST_F(DrawingTest, SmallPicturesAndTextAreOneBatch) {
+    for (int month = 1; month <= 10; ++month) {
+        engine.stage()->add<Sprite>("card_" + std::to_string(month))->add<Label>("광땡", TextStyle{.outline = 2});
+    }
+    Display display(engine, Display::Kind::Offscreen);
+    EXPECT_EQ(display.record().batches().size(), 1);
+}
+
+TEST_F(DrawingTest, ANewTweenReplacesTheRunningOneAndEndsExactly) {
+    const auto node = engine.stage()->add();
+    node->moveTo({100, 0}, 1);
+    node->scaleTo(2.f, 1, Ease::OutBack);
+    drive.wait(0.5);
+    EXPECT_NEAR(node->position.x, 50, 0.01);
+    EXPECT_GT(node->scale.x, 2);
+    node->moveTo({-7, 0}, 0.1f);
+    drive.wait(1);
+    EXPECT_EQ(node->position.x, -7);
+    EXPECT_EQ(node->scale.x, 2);
+}
+
+TEST_F(DrawingTest, AClipRaisesEveryEventHoweverFastItPlaysAndMayChain) {
+    const auto node = engine.stage()->add();
+    const auto animator = node->add<Animator>();
+    std::vector<float> seen;
+    const auto look = [&] { seen.push_back(node->position.x); };
+    animator->addState(
+        "out", {.tracks = {{node, Property::X, {{0, 0}, {1, 10, Ease::Linear}}}}, .events = {{0.5f, look}, {1, look}}});
+    animator->addState("back", {.tracks = {{node, Property::X, {{0, 10}, {1, -5}}}}, .events = {{1, look}}});
+    animator->addEvent("out", {1, [&] { animator->play("back"); }});
+
+    animator->speed = 100;
+    animator->play("out");
+    drive.wait(0.1);
+    EXPECT_THAT(seen, ElementsAre(5, 10, -5));
+    EXPECT_FALSE(animator->playing());
+}
+
+}  // namespace
+}  // namespace darov
