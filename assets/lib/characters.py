@@ -94,6 +94,7 @@ AVATARS = dict(enumerate((
 ), 1))
 
 HOSTESS = AVATARS[14]
+DANCER = AVATARS[19]
 ROGUE = AVATARS[20]
 GAMBLER = man("gambler", "#2a3a5a", WARM, "lean", "sharp", "stern", "smirk", hair.topknot, BLACK,
               dress.crossed_collar, "#27508e", "#1a3666", ("moustache", "goatee"), hair.gat, face.GOLD, gaze=-1,

@@ -1,6 +1,9 @@
 #include "app/scenes.h"
 
 #include "platform/host/host.h"
+#include "startup/intro_2_controller.h"
+#include "startup/intro_controller.h"
+#include "startup/loading_manager.h"
 
 namespace darov {
 namespace {
@@ -13,11 +16,11 @@ std::unique_ptr<Scene> make() {
 }  // namespace
 
 void addScenes(Host& host) {
-    host.addScene("IntroScene", make<Scene>);
+    host.addScene("IntroScene", make<IntroController>);
 
-    host.addScene("Intro_2_Scene", make<Scene>);
+    host.addScene("Intro_2_Scene", make<Intro_2_Controller>);
 
-    host.addScene("LoadingScene", make<Scene>);
+    host.addScene("LoadingScene", make<LoadingManager>);
 
     host.addScene("MainScene", make<Scene>);
 

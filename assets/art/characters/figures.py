@@ -3,7 +3,7 @@
 import card_motifs as motif
 from character_dress import bow, cloth
 from character_faces import EYE_X, GOLD, WHITE, contour, shade
-from characters import GAMBLER, HOSTESS, ROGUE, bust, tilted
+from characters import DANCER, GAMBLER, HOSTESS, ROGUE, bust, tilted
 from flower_cards import HEIGHT, WIDTH, card_face
 from inkwork import around, box, brush, clipped, darker, disc, is_pale, lighter, line, mirrored, mix, oval, place, shape
 from svg import blur, linear, picture, shadow
@@ -72,8 +72,27 @@ def sprinkled(drawing, *spots):
     return "".join(place(drawing, x, y, size, 7 * x) for x, y, size in spots)
 
 
+def folding_fan():
+    """Open, and held at its pin, which is the origin."""
+    leaf = "M-17-13L-51-39A64 64 0 0 1 51-39L17-13A21 21 0 0 0-17-13Z"
+    turns = range(-52, 53, 13)
+    pleats = "".join(place(shape("M0 0V-66H7.5Z", "#c08a4a", opacity=0.22), turn=turn) for turn in turns)
+    painting = (disc(0, 0, 62, "none", GOLD, 7)
+                + sprinkled(motif.plum_blossom("#e8384c", GOLD), (-27, -36, 0.6), (0, -44, 0.8), (27, -35, 0.55)))
+    ribs = "".join(place(line("M0 4V-24", "#4a2410", 2), turn=turn) for turn in turns)
+    return raised(ribs + shape(leaf, "#fff4dc") + clipped("leaf", shape(leaf, "#000"), painting + pleats)
+                  + line(leaf, "#6a3a14", 1))
+
+
 def hostess(closed):
-    who, skirt = HOSTESS, "#c41e3a"
+    return lady(HOSTESS, "#c41e3a", place(fan((1, 3, 8, 6, 9), 19, 0.27), 0, -25, 1.12, -42), closed)
+
+
+def dancer(closed):
+    return lady(DANCER, "#14806e", place(folding_fan(), -2, -24, 1.15, -46), closed)
+
+
+def lady(who, skirt, held, closed):
     gilt = motif.plum_blossom(GOLD, "#8a4a0c")
     blossom = motif.cherry_blossom("#ffd2d8")
     body = garment("skirt", "M-38 112C-62 140-86 180-98 224H98C86 180 62 140 38 112Z", skirt,
@@ -94,7 +113,7 @@ def hostess(closed):
                      + shape("M1 136L10 180L30 170L20 136Z", who.trim) + line("M-1 138L8 178", GOLD, 1.6),
                      ("M-84 160Q-44 186 24 156V190H-84Z",),
                      ((-44, 138, -58, 136, -68, 144), (-44, 132, -52, 124, -60, 124), (-42, 142, -30, 152, -12, 152)))
-    hand = place(gripping_hand(who, place(fan((1, 3, 8, 6, 9), 19, 0.27), 0, -25, 1.12, -42)), 22, 151, 0.88, 58)
+    hand = place(gripping_hand(who, held), 22, 151, 0.88, 58)
     return bust(who, closed, body=body) + hand + raised(sleeve)
 
 
@@ -162,7 +181,8 @@ def framed(body):
 
 
 def pictures():
-    for name, who, draw in (("hostess", HOSTESS, hostess), ("gambler", GAMBLER, gambler), ("rogue", ROGUE, rogue)):
+    for name, who, draw in (("hostess", HOSTESS, hostess), ("gambler", GAMBLER, gambler), ("rogue", ROGUE, rogue),
+                            ("dancer", DANCER, dancer)):
         yield f"figure_{name}", framed(draw(False))
         # Cut from the whole figure, so that the skin around the lids matches what it covers.
         lids = "".join(box(side * (EYE_X + 1.5) - 12.5, -9.6, 25, 17, 6, "#fff") for side in (-1, 1))

@@ -89,8 +89,9 @@ void TextInput::edit(EditKey key) {
 
 void TextInput::focusChanged(bool focused) {
     focused_ = focused;
-    if (composing_.empty()) return refresh();
-    insert(encodeUtf8(composing_));
+    if (!composing_.empty()) insert(encodeUtf8(composing_));
+    refresh();
+    fire(onFocus, focused);
 }
 
 void TextInput::pressed() {

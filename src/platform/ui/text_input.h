@@ -30,6 +30,8 @@ public:
     /// After every change by the player, and on Enter.
     std::function<void()> onChange;
     std::function<void()> onSubmit;
+    /// When it gains or loses the keyboard.
+    std::function<void(bool focused)> onFocus;
 
     void insert(std::string_view text) override;
     void compose(std::string_view text) override;

@@ -1,0 +1,44 @@
+"""The foreground of the title screen."""
+
+from flower_cards import card_back, card_face
+from motifs import (GILT, TIMBER, TRIM, bloom, blossom, circle, clipped, coin, coin_stack, drawing, fade, glow, lantern,
+                    line, path, place, rect, shadowed)
+from svg import GOLD
+
+WIDTH, HEIGHT = 1280, 260
+
+
+def edge(drop):
+    return f"M-10 {58 + drop}Q640 {drop - 46} 1290 {58 + drop}"
+
+
+def lying(x, y, card, turn):
+    """A card on the mat, foreshortened."""
+    return shadowed(f'<g transform="translate({x} {y}) scale(.44 .27) rotate({turn}) translate(-75 -114)">{card}</g>')
+
+
+def table():
+    def below(drop, paint):
+        return path(f"{edge(drop)}V{HEIGHT}H-10Z", paint)
+
+    felt = bloom("#23835a", (.55, "#14543a"), (1, "#06241a"), centre=(.5, .1), radius=.75)
+    cards = (lying(318, 84, card_back(0, "a"), -24) + lying(372, 78, card_back(0, "b"), 8)
+             + lying(905, 78, card_face(10), -10) + lying(960, 85, card_face(110), 20))
+    money = (coin_stack(96, 84, 24, 7) + coin_stack(142, 86, 22, 4) + coin(196, 74, 17)
+             + coin_stack(1184, 84, 24, 6) + coin_stack(1138, 86, 22, 3) + coin(1086, 74, 17, 20))
+    return (below(0, "#1a0b04") + below(2, TIMBER) + line(edge(5), "#e0a868", 2, opacity=.6) + below(20, felt)
+            + line(edge(26), "#000", 10, opacity=.25) + line(edge(20), TRIM, 4)
+            + line(edge(34), GOLD, 1.2, opacity=.3) + cards + shadowed(money, 3, 3)
+            + clipped(below(20, "#000"), rect(0, 90, WIDTH, 170, fade((0, "#02100a", 0), (1, "#02100a", .7)))))
+
+
+def rule():
+    """Points to the left; the right-hand one is its mirror image."""
+    return (path("M0 14L330 11.6V16.4Z", fade((0, GOLD, 0), (1, GOLD, 1), towards=(1, 0)))
+            + circle(318, 14, 4, GILT) + glow(344, 14, 14) + blossom(344, 14, 12, GILT, "#7a4208"))
+
+
+def pictures():
+    yield "title_table", drawing(WIDTH, HEIGHT, table())
+    yield "title_rule", drawing(360, 28, rule())
+    yield "title_lantern", drawing(240, 330, lantern(120, 205, 68, 310))

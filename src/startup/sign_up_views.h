@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+
+#include "core/ui/pop_up.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/text_input.h"
+
+// The pop-ups that a new player passes through.
+namespace darov {
+
+struct TermsColumn {
+    /// Also scrolls back to the top.
+    void setText(std::string words) const;
+
+    Ref<ScrollView> scroll;
+    Ref<Label> text;
+    Ref<Toggle> consent;
+};
+
+struct TermsView {
+    Ref<PopUp> panel;
+    /// The terms of service, then the privacy policy.
+    std::array<TermsColumn, 2> columns;
+    Ref<Button> confirm;
+};
+
+struct NicknameView {
+    Ref<PopUp> panel;
+    Ref<TextInput> NicknameInput;
+    Ref<Label> nickname_warning_label;
+    Ref<Button> confirm;
+};
+
+TermsView buildTermsView(const Ref<Node>& stage);
+NicknameView buildNicknameView(const Ref<Node>& stage);
+
+}  // namespace darov
