@@ -1,8 +1,8 @@
 """The lobby's navigation icons, 96 pixels square."""
 
 from motifs import (AZURE, BRASS, GILT, GLOSS, IVORY, JADE, OUTLINE, RUBY, SILVER, STEEL, TIMBER, around, blossom,
-                    box_path, circle, coin, coin_stack, diamond, disc_path, drawing, ellipse, fade, glow, gold_text,
-                    line, mirrored, path, place, polar_path, rect, shadowed, solid, sparkle, star_path)
+                    box_path, circle, clipped, coin, coin_stack, diamond, disc_path, drawing, ellipse, fade, glow,
+                    gold_text, line, mirrored, path, place, polar_path, rect, shadowed, solid, sparkle, star_path)
 from svg import INK, RED, text
 
 SKIN = fade("#ffe6c8", "#f0b888")
@@ -121,12 +121,17 @@ def poker():
             + place(47, 77, card("K", heart, RED), turn=0) + place(55, 83, card("A", spade, INK), turn=19))
 
 
-def spin():
-    """A slot machine."""
+def spin(phase=0):
+    """A slot machine. As phase goes from 0 to 1 its lever is pulled and its reels roll round."""
     reel = fade("#b8b0a0", "#fff", "#fff", "#b8b0a0")
-    reels = "".join(rect(x - 8, 35, 16, 25, reel, 2) + text(x, 55, "7", 20, RED, outline=RED, outline_width=1.4)
-                    for x in (25, 43, 61))
-    return (line("M76 58H85V28", OUTLINE, 6) + line("M76 58H85V28", "#d3dae2", 3) + solid(disc_path(85, 24, 6), RUBY)
+    reels = ""
+    for turns, x in enumerate((25, 43, 61), 1):
+        window, roll = rect(x - 8, 35, 16, 25, reel, 2), phase * turns % 1 * 25
+        reels += window + clipped(window, "".join(text(x, y + roll, "7", 20, RED, outline=RED, outline_width=1.4)
+                                                  for y in (30, 55)))
+    knob = 24 + 44 * max(1 - abs(phase * 4 - 1), 0)
+    arm = f"M76 58H85V{knob}"
+    return (line(arm, OUTLINE, 6) + line(arm, "#d3dae2", 3) + solid(disc_path(85, knob, 6), RUBY)
             + solid("M10 78V28Q10 8 43 8Q76 8 76 28V78Z", RUBY, depth=2.5) + rect(14, 32, 58, 31, OUTLINE, 4, GILT, 3)
             + reels + solid(star_path(43, 20, 8.5), GILT, weight=2, depth=1)
             + mirrored(43, circle(20, 24, 2.4, "#fff2a8") + circle(29, 19, 2.4, "#fff2a8"))
@@ -155,3 +160,5 @@ ICONS = {"shop": shop, "myroom": my_room, "jackpot": jackpot, "friends": friends
 def pictures():
     for name, draw in ICONS.items():
         yield f"nav_{name}", drawing(96, 96, shadowed(draw(), 1.4, 2))
+    for frame in range(12):
+        yield f"main_icon_slot_{frame + 1:02}", drawing(96, 96, shadowed(spin(frame / 12), 1.4, 2))
