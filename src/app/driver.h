@@ -63,6 +63,8 @@ public:
     SeenNode find(std::string_view name) const;
     bool isVisible(std::string_view name) const;
     bool canTap(std::string_view name) const;
+    /// A tap on its middle would reach it.
+    bool reachable(const SeenNode& seen) const;
     /// Some visible label contains `text`.
     bool showsText(std::string_view text) const;
 
@@ -72,7 +74,6 @@ private:
     using Match = std::function<bool(const SeenNode&)>;
 
     std::vector<SeenNode> matching(const Match& match) const;
-    bool reachable(const SeenNode& seen) const;
     void tapMatching(std::string_view what, const Match& match);
     Vec2 toDesign(Vec2 point) const;
 

@@ -2,12 +2,10 @@
 
 #include <fmt/core.h>
 
-#include "core/net/network.h"
-#include "core/state/darov.h"
-#include "core/state/user.h"
 #include "platform/audio/audio.h"
 #include "platform/draw/catalogue.h"
 #include "support/scripted_peer.h"
+#include "support/shortcuts.h"
 
 namespace darov {
 
@@ -52,20 +50,13 @@ standin::Account& GameTest::account() {
 
 void GameTest::enterLobby() {
     if (!peer_) account();
-    User::Instance().id = options.host.account;
-    Darov& darov = Darov::Instance();
-    darov.login_server_ip = Deployment::Instance().serverIp;
-    darov.Login_Server_Port = Deployment::Instance().serverPort;
-    darov.Event_Show = true;
-    Network::Instance().RequestLogin();
-    untilScene(SceneId::Lobby);
+    logIn(drive());
     drive().wait(1);
 }
 
 void GameTest::enter(SceneId scene) {
     enterLobby();
-    loadScene(scene);
-    untilScene(scene);
+    openScene(drive(), scene);
     drive().wait(0.5);
 }
 

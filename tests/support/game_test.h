@@ -27,7 +27,7 @@ protected:
     standin::Account& account();
     /// Logs that account in without the start-up scenes and the daily notices, and lets the lobby settle.
     void enterLobby();
-    /// Then goes straight to a scene that needs no reply to open.
+    /// Then goes straight to a scene.
     void enter(SceneId scene);
 
     Driver& drive() { return *driver_; }

@@ -196,7 +196,7 @@ void Network::ShowNetworkClosePopUp(int scene_num) {
     const auto scene = static_cast<SceneId>(scene_num);
     if (scene == SceneId::Table) {
         restart(kTableLoss, loseTable());
-    } else if (scene >= SceneId::Lobby && scene <= SceneId::CardOpen) {
+    } else if (scene >= SceneId::Lobby) {
         tellScreenOfLoss();
     }
 }
