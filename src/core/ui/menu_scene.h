@@ -2,12 +2,13 @@
 
 #include "core/ui/pop_up.h"
 #include "core/ui/scene_notices.h"
+#include "core/ui/ticker.h"
 #include "platform/host/behaviour.h"
 
 namespace darov {
 
 /// What the scenes from the lobby on have in common, the table apart: a background, a layer for pop-ups that the back
-/// key closes, and the notices.
+/// key closes, the notices and the ticker.
 class MenuScene : public Scene {
 protected:
     explicit MenuScene(std::string_view background = "bg_wood");
@@ -23,6 +24,8 @@ protected:
 
 private:
     bool onBack() final;
+
+    JackPotInfomation ticker_;
 };
 
 }  // namespace darov
