@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "minigames/hub/mini_game_main_manager.h"
 #include "platform/host/host.h"
 #include "startup/intro_2_controller.h"
 #include "startup/intro_controller.h"
@@ -40,7 +41,7 @@ void addScenes(Host& host) {
 
     host.addScene("SadariScene", make<Scene>);
 
-    host.addScene("MiniGameMainScene", make<Scene>);
+    host.addScene("MiniGameMainScene", make<MiniGameMainManager>);
 
     host.addScene("MiniGameJewelCatching", make<Scene>);
 
