@@ -1,5 +1,7 @@
 #include "app/scenes.h"
 
+#include "lobby/friend_scene.h"
+#include "lobby/main_controller.h"
 #include "minigames/hub/mini_game_main_manager.h"
 #include "platform/host/host.h"
 #include "startup/intro_2_controller.h"
@@ -23,7 +25,7 @@ void addScenes(Host& host) {
 
     host.addScene("LoadingScene", make<LoadingManager>);
 
-    host.addScene("MainScene", make<Scene>);
+    host.addScene("MainScene", make<MainController>);
 
     host.addScene("GameScene", make<Scene>);
 
@@ -47,7 +49,7 @@ void addScenes(Host& host) {
 
     host.addScene("MiniGameCardOpen", make<Scene>);
 
-    host.addScene("FriendScene", make<Scene>);
+    host.addScene("FriendScene", make<FriendScene>);
 }
 
 }  // namespace darov

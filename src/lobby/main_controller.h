@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/ui/menu_scene.h"
+#include "lobby/channel_choice.h"
+#include "lobby/navigation.h"
+
+namespace darov {
+
+/// The lobby. Each of its features is a class of its own; they meet in the LobbyShell.
+class MainController : public MenuScene, public LobbyScreen {
+public:
+    MainController();
+
+    void ShowChanceInShop(bool isMessageNew) override;
+    void TouchPossible() override { shell_.channel_touch = true; }
+
+private:
+    void start() override;
+    void onPause() override { shell_.CloseWebView(); }
+    void onBackWithoutPopUp() override;
+
+    void UserInfoInit();
+    void ExitGame();
+    void CloseGameExitPopUp();
+
+    LobbyView view_;
+    LobbyShell shell_;
+    Ref<MessagePopUp> exitQuestion_;
+
+    LobbyNavigation navigation_{shell_, view_.navigation};
+    ChannelChoice channels_{shell_, view_.channels};
+};
+
+}  // namespace darov
