@@ -4,6 +4,7 @@
 #include "core/state/darov.h"
 #include "core/state/deployment.h"
 #include "core/state/scenes.h"
+#include "platform/device/activity.h"
 #include "platform/device/devices.h"
 #include "platform/device/notifications.h"
 #include "platform/host/host.h"
@@ -14,6 +15,8 @@ IntroController::IntroController() : view_(buildSplashView(host().stage())) {}
 
 void IntroController::start() {
     host().devices().notifications().clearDisplayed();
+    host().devices().activity().setTargetFrameRate(60);
+    if (host().platform() == Platform::Android) host().devices().activity().keepScreenAwake();
     run(StartAnimation());
     resetSoundManagers();
 }

@@ -26,7 +26,7 @@ LoadingManager::LoadingManager()
     : title_(host().stage()),
       login_(*this, title_),
       firstRun_(host().stage(), *this, login_),
-      nickname_(host().stage()),
+      nickname_(host().stage(), login_),
       verification_(host().stage(), login_),
       warnings_(host().stage(), [this](int number) { continueAfterWarning(number); }) {}
 

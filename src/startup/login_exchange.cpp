@@ -65,7 +65,11 @@ Sequence LoginExchange::RequestLogin(bool connect) {
 
     const Darov& darov = Darov::Instance();
     if (connect) co_await Network::Instance().connect(darov.login_server_ip, darov.Login_Server_Port);
-    send(MakeCode::RequestLogin());
+    request(MakeCode::RequestLogin());
+}
+
+void LoginExchange::request(std::string_view json) {
+    send(json);
     restart(kWatchdog, askStatusAfter(kWatchdogSeconds));
 }
 

@@ -20,6 +20,8 @@ public:
     /// For when another scene's connect has failed: no login, only the reason.
     void CheckNotConnectServer();
 
+    /// Sends a request of the login exchange, and watches for its reply.
+    void request(std::string_view json);
     void stopWatchdog();
 
     bool isLogin = false;

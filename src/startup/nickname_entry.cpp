@@ -1,10 +1,10 @@
 #include "startup/nickname_entry.h"
 
 #include "core/net/make_code.h"
-#include "core/net/network.h"
 #include "core/state/user.h"
 #include "core/text/name_rules.h"
 #include "platform/scene/markup.h"
+#include "startup/login_exchange.h"
 
 namespace darov {
 namespace {
@@ -15,7 +15,8 @@ constexpr Vec2 moveBack{0, 0};
 
 }  // namespace
 
-NicknameEntry::NicknameEntry(const Ref<Node>& stage) : view_(buildNicknameView(stage)) {
+NicknameEntry::NicknameEntry(const Ref<Node>& stage, LoginExchange& login)
+    : view_(buildNicknameView(stage)), login_(login) {
     view_.confirm.onTap(BIND(SendNickname));
     view_.NicknameInput->onSubmit = [this] { SendNickname(); };
     view_.NicknameInput->onFocus = [this](bool focused) { MoveNicknamePanel(focused ? moveGo : moveBack); };
@@ -42,7 +43,7 @@ void NicknameEntry::SendNickname() {
 
     view_.panel->moveOut();
     User::Instance().nickname = nickname;
-    send(MakeCode::RequestSignUp(nickname, ""));
+    login_.request(MakeCode::RequestSignUp(nickname, ""));
 }
 
 void NicknameEntry::MoveNicknamePanel(Vec2 position) {

@@ -5,10 +5,12 @@
 
 namespace darov {
 
+class LoginExchange;
+
 /// Asks a new player for a name and signs them up. It cannot be cancelled.
 class NicknameEntry : public Behaviour {
 public:
-    explicit NicknameEntry(const Ref<Node>& stage);
+    NicknameEntry(const Ref<Node>& stage, LoginExchange& login);
 
     void LackNickname();
     /// After the server has refused the last name.
@@ -19,6 +21,7 @@ private:
     void MoveNicknamePanel(Vec2 position);
 
     NicknameView view_;
+    LoginExchange& login_;
 };
 
 }  // namespace darov

@@ -24,10 +24,10 @@ struct Figure {
 
 /// Back to front.
 constexpr std::array<Figure, 4> kFigures{{
-    {"figure_gambler", {-440, -226}, 0.88f, 4.6f},
-    {"figure_rogue", {432, -226}, 0.88f, 4.1f},
-    {"figure_hostess", {-226, -268}, 0.8f, 3.7f},
-    {"figure_dancer", {226, -268}, 0.8f, 4.3f},
+    {"figure_gambler", {-432, -204}, 0.8f, 4.6f},
+    {"figure_rogue", {422, -204}, 0.8f, 4.1f},
+    {"figure_dancer", {-246, -240}, 0.74f, 3.7f},
+    {"figure_hostess", {246, -240}, 0.74f, 4.3f},
 }};
 
 Ref<Node> addFigure(const Ref<Node>& parent, const Figure& figure) {
@@ -35,6 +35,17 @@ Ref<Node> addFigure(const Ref<Node>& parent, const Figure& figure) {
     body->add<Sprite>(figure.sprite).pivoted(0.5f, 0);
     oscillate(body, Property::ScaleY, figure.scale, figure.scale * 1.008f, figure.breathSeconds);
     return body->add<Sprite>(fmt::format("{}_blink", figure.sprite)).pivoted(0.5f, 0).hidden();
+}
+
+void addBrightCards(const Ref<Node>& parent) {
+    const auto hand = parent->add();
+    const auto halo = hand->add<Sprite>("fx_glow").sized(520, 460).at(0, 70).tinted(palette::kGold).glowing();
+    oscillate(halo, Property::Opacity, 0.45f, 0.8f, 3);
+    for (const auto& [card, side] : {std::pair{"card_1", -1.f}, {"card_3", 0.f}, {"card_8", 1.f}}) {
+        const auto sprite = hand->add<Sprite>(card).sized(96, 146).pivoted(0.5f, 0).at(side * 30, 0);
+        oscillate(sprite, Property::Turn, -19 * side, -23 * side, 5);
+    }
+    oscillate(hand, Property::Y, -118, -110, 5);
 }
 
 void addPetals(const Ref<Node>& stage) {
@@ -52,7 +63,7 @@ void addPetals(const Ref<Node>& stage) {
 }
 
 Ref<Node> addLogo(const Ref<Node>& stage) {
-    const auto title = stage->add().at(0, 196).faded(0).named("MainTitle");
+    const auto title = stage->add().at(0, 208).faded(0).named("MainTitle");
     spin(title->add<Sprite>("fx_rays").sized(620, 620).tinted(rgb(0xffd890, 0.3f)).glowing(), 5);
     oscillate(title->add<Sprite>("logo_darov"), Property::Y, -3, 3, 4);
     title->add<Particles>(ParticleStyle{.rate = 3, .life = {0.5f, 0.9f}, .area = {400, 150}, .size = {14, 34}})->play();
@@ -64,7 +75,7 @@ void addTouchPrompt(TitleView& view, const Ref<Node>& stage) {
     const auto prompt = view.TouchGameObj->body();
     const TextStyle style{.size = 34, .font = Font::Heavy, .outline = 3};
     const auto words = prompt->add<Label>("화면을 터치해 주세요", style).at(0, kLineRest.y);
-    oscillate(words, Property::Opacity, 1, 0.45f, 1.8f);
+    oscillate(words, Property::Brightness, 1, 0.78f, 1.8f);
     const float outside = kDesignSize.x * 0.7f;
     view.LeftLine = prompt->add<Sprite>("title_rule").pivoted(0.35f, 0.5f).at(-outside, kLineRest.y);
     view.RightLine = prompt->add<Sprite>("title_rule").pivoted(0.35f, 0.5f).at(outside, kLineRest.y).scaled(-1, 1);
@@ -94,13 +105,14 @@ TitleView buildTitleView(const Ref<Node>& stage) {
 
     view.front = stage->add();
     for (const float side : {-1.f, 1.f}) {
-        const auto lantern = view.front->add<Sprite>("title_lantern").pivoted(0.5f, 1).at(side * 560, 470);
+        const auto lantern = view.front->add<Sprite>("title_lantern").pivoted(0.5f, 1).at(side * 548, 486);
         oscillate(lantern, Property::Turn, -2 * side, 2 * side, 4.4f + side / 2);
     }
     for (std::size_t index = 0; index < kFigures.size(); ++index) {
         view.eyelids[index] = addFigure(view.front, kFigures[index]);
     }
-    view.front->add<Sprite>("title_table").at(0, -266);
+    addBrightCards(view.front);
+    view.front->add<Sprite>("title_table").at(0, -269);
 
     view.MainTitle = addLogo(stage);
     addPetals(stage);

@@ -22,14 +22,15 @@ def table():
         return path(f"{edge(drop)}V{HEIGHT}H-10Z", paint)
 
     felt = bloom("#23835a", (.55, "#14543a"), (1, "#06241a"), centre=(.5, .1), radius=.75)
-    cards = (lying(318, 84, card_back(0, "a"), -24) + lying(372, 78, card_back(0, "b"), 8)
-             + lying(905, 78, card_face(10), -10) + lying(960, 85, card_face(110), 20))
-    money = (coin_stack(96, 84, 24, 7) + coin_stack(142, 86, 22, 4) + coin(196, 74, 17)
-             + coin_stack(1184, 84, 24, 6) + coin_stack(1138, 86, 22, 3) + coin(1086, 74, 17, 20))
+    cards = (lying(250, 122, card_back(0, "a"), -24) + lying(304, 116, card_back(0, "b"), 8)
+             + lying(972, 116, card_face(10), -10) + lying(1028, 123, card_face(110), 20))
+    money = (coin_stack(84, 124, 24, 7) + coin_stack(128, 134, 22, 4) + coin(174, 132, 16)
+             + coin_stack(1196, 124, 24, 6) + coin_stack(1152, 134, 22, 3) + coin(1106, 132, 16, 20))
     return (below(0, "#1a0b04") + below(2, TIMBER) + line(edge(5), "#e0a868", 2, opacity=.6) + below(20, felt)
             + line(edge(26), "#000", 10, opacity=.25) + line(edge(20), TRIM, 4)
-            + line(edge(34), GOLD, 1.2, opacity=.3) + cards + shadowed(money, 3, 3)
-            + clipped(below(20, "#000"), rect(0, 90, WIDTH, 170, fade((0, "#02100a", 0), (1, "#02100a", .7)))))
+            + line(edge(34), GOLD, 1.2, opacity=.3)
+            + clipped(below(20, "#000"), rect(0, 90, WIDTH, 170, fade((0, "#02100a", 0), (1, "#02100a", .7))))
+            + cards + shadowed(money, 3, 3))
 
 
 def rule():
