@@ -28,6 +28,7 @@ void MainController::start() {
     EffectSound_Manager::Instance().canPlay = prefs::kEffects.on();
     after(0.1, [] { send(MakeCode::RequestETC()); });
     notices.showHeld();
+    spin_.checkSpinRemainTime();
 }
 
 void MainController::UserInfoInit() {

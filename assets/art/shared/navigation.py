@@ -153,8 +153,7 @@ def offer():
 
 
 ICONS = {"shop": shop, "myroom": my_room, "jackpot": jackpot, "friends": friends, "minigame": minigame,
-         "settings": settings, "mailbox": mailbox, "mission": mission, "notice": notice, "poker": poker, "spin": spin,
-         "offer": offer}
+         "settings": settings, "mailbox": mailbox, "mission": mission, "notice": notice, "poker": poker, "offer": offer}
 
 
 def pictures():

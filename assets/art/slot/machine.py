@@ -55,13 +55,13 @@ def cabinet():
     drum = fade("#b9a377", (.22, "#fbf1d8"), (.5, "#fffdf4"), (.78, "#fbf1d8"), "#b9a377")
     x, y, width, height = WINDOW
     sockets = "".join(circle(*spot, 7.5, bloom("#f0c878", "#9a5c14"), OUTLINE, 1.4) for spot in bulb_places())
-    sign = plate(246, 58, 268, 92, fade("#5c1010", "#2a0808"), 14, 6) + gold_text(MIDDLE, 124, "무료 스핀", 76, BRUSH,
-                                                                                 thicken=2.2)
-    body = (solid(box_path(668, 362, 34, 92, 10), GILT) + rect(100, 150, 560, 390, LACQUER)
+    sign = (plate(246, 58, 268, 92, fade("#5c1010", "#2a0808"), 14, 6)
+            + gold_text(MIDDLE, 128, "무료 스핀", 76, BRUSH, thicken=2.2))
+    return (solid(box_path(668, 372, 50, 72, 12), GILT) + rect(692, 380, 16, 56, OUTLINE, 7)
+            + rect(100, 150, 560, 390, LACQUER)
             + mirrored(MIDDLE, pillar()) + painted_beam() + console()
             + plate(*FRAME, fade("#b01c16", "#6c0a0c"), 24) + sockets + rect(x, y, width, height, drum) + roof()
             + shadowed(sign, 3, 4))
-    return mirrored(MIDDLE, lantern(46, 176, 50, 130)) + body
 
 
 def glass():
@@ -80,11 +80,9 @@ def lights(phase):
                    for x, y in bulb_places()[phase::3])
 
 
-def lever():
-    """Turns about the middle of its lower edge."""
+def knob():
     ball = bloom("#ffb0a0", (.3, "#ee3424"), (1, "#7c0a0c"), centre=(.36, .3), radius=.75)
-    return (solid("M27 50H39L37 168H29Z", SILVER) + solid(box_path(22, 54, 22, 9, 3), GILT, weight=2)
-            + circle(33, 31, 27, ball, OUTLINE, 2) + ellipse(26, 18, 11, 7, GLOSS) + solid(disc_path(33, 166, 12), GILT))
+    return circle(30, 30, 27, ball, OUTLINE, 2) + ellipse(23, 17, 11, 7, GLOSS)
 
 
 def pictures():
@@ -92,7 +90,9 @@ def pictures():
     yield "slot_glass", drawing(480, 350, glass())
     for phase in range(3):
         yield f"slot_lights_{phase + 1}", drawing(FRAME[2] + 20, FRAME[3] + 20, lights(phase))
-    yield "slot_lever", drawing(66, 180, lever())
+    yield "slot_lantern", drawing(180, 170, lantern(90, 80, 50, 156))
+    yield "slot_lever", drawing(20, 120, solid("M3 2H17L14 118H6Z", SILVER))
+    yield "slot_knob", drawing(60, 60, knob())
     hand = ("M26 40V11Q26 4 32 4Q38 4 38 11V28Q47 24 49 32Q57 29 59 37Q68 35 68 44V56Q68 68 62 74H32Q26 68 12 50"
             "Q8 43 14 40Q19 38 26 48Z")
     yield "slot_touch", drawing(80, 92, shadowed(

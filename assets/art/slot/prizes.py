@@ -56,5 +56,5 @@ def pictures():
         backing = glow(200, 128, 128, halo, 1) + mirrored(200, cloud(62, 96, 84, "#fff8e4", "#d9b466", flip=True))
         yield f"slot_img_{worth}", drawing(400, 280, backing + shadowed(place(200, 116, hoard()), 3, 4)
                                            + shadowed(ribbon(200, 224, 270, 66, silk), 2, 3)
-                                           + gold_text(200, 243, f"{worth}만 금", 52, thicken=1.5))
+                                           + gold_text(200, 243, f"{worth}만금", 52, thicken=1.5))
         yield f"slot_prize_{worth}", drawing(96, 64, place(48, 34, hoard(), .3))
