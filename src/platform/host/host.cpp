@@ -99,6 +99,7 @@ void Host::endScene() {
 void Host::changeScene() {
     endScene();
     sceneIndex_ = *std::exchange(nextScene_, std::nullopt);
+    logInfo("scene {}", sceneName());
     screen().stretched = false;
     screen().surround = catalogue().picture("bg_wood");
     guarded(sceneName(), [this] {

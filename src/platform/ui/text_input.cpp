@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kMargin = 16;
 constexpr float kCaretWidth = 2;
+// Flush against a syllable, the caret would read as one of its strokes.
+constexpr float kCaretGap = 2;
 
 bool isControl(char32_t character) {
     return character < ' ' || (character >= 0x7f && character < 0xa0);
@@ -120,7 +122,7 @@ float TextInput::widthOf(std::u32string_view characters) const {
 
 void TextInput::refresh() {
     const std::u32string shown = displayed();
-    const float room = window_->size.x - kCaretWidth;
+    const float room = window_->size.x - kCaretGap - kCaretWidth;
     const float caretX = widthOf(shown.substr(0, caretAt_ + composing_.size()));
     const float spare = room - widthOf(shown);
     // Text that does not fit slides so that the caret stays in sight.
@@ -129,7 +131,7 @@ void TextInput::refresh() {
     label_->setText(encodeUtf8(shown));
     label_->position.x = indent - window_->size.x / 2;
     placeholder_->show(shown.empty() && !focused_);
-    caret_->position.x = label_->position.x + caretX;
+    caret_->position.x = label_->position.x + caretX + (caretAt_ == characters_.size() ? kCaretGap : 0);
     caret_->show(focused_);
     underline_->position = {caret_->position.x, -style_.textSize * 0.6f};
     underline_->size = {widthOf(shown.substr(caretAt_, composing_.size())), 2};
