@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "account/shop/shop_manager.h"
 #include "lobby/friend_scene.h"
 #include "lobby/main_controller.h"
 #include "minigames/hub/mini_game_main_manager.h"
@@ -35,7 +36,7 @@ void addScenes(Host& host) {
 
     host.addScene("MyRoomScene", make<Scene>);
 
-    host.addScene("ShopScene", make<Scene>);
+    host.addScene("ShopScene", make<ShopManager>);
 
     host.addScene("RouletteScene", make<Scene>);
 

@@ -9,6 +9,8 @@ from motifs import (AZURE, GILT, IVORY, JADE, OUTLINE, RUBY, SILVER, TRIM, aroun
 from svg import GOLD_LIGHT
 
 SIDE = 180
+PANELS = {"": ("#1d6e4b", "#0a2c1d"), "_blue": ("#24559c", "#0c1c44"), "_red": ("#a3241c", "#460a0c"),
+          "_violet": ("#56308e", "#1e0e3c")}
 
 
 def card_pair(number):
@@ -44,9 +46,9 @@ def crest(letters, metal, field, gem, feathers):
                     + sparkle(126, 24, 10), 2, 2)
 
 
-def panel():
+def panel(light, dark):
     return (rect(1, 4, 218, 296, "#000", 14, opacity=.4)
-            + plate(1, 1, 218, 296, fade("#1f7450", (.55, "#11482f"), (1, "#0a2c1d")), 13, 2.5)
+            + plate(1, 1, 218, 296, fade(light, dark), 13, 2.5)
             + rect(6.5, 6.5, 207, 285, "none", 8, "#000", 3, opacity=.22)
             + rect(10, 10, 200, 278, "none", 2, TRIM, .9, opacity=.35)
             + in_corners(220, 298, fret_corner(10, 10, 15, "#c8962e", 1.1)))
@@ -59,4 +61,5 @@ def pictures():
         yield f"shop_img_avatar{number}", drawing(SIDE, SIDE, portrait(AVATARS[number]))
     yield "myroom_icon_vip", drawing(SIDE, SIDE, crest("VIP", SILVER, AZURE, RUBY, 4))
     yield "myroom_icon_rvip", drawing(SIDE, SIDE, crest("RVIP", GILT, RUBY, JADE, 5))
-    yield "shop_img_panel", drawing(220, 300, panel(), (32,) * 4)
+    for suffix, colors in PANELS.items():
+        yield f"shop_img_panel{suffix}", drawing(220, 300, panel(*colors), (32,) * 4)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "account/shop/purchase_rules.h"
+#include "account/shop/shop_view.h"
+
+namespace darov {
+
+/// What the shop's features share.
+struct ShopFloor {
+    void ShowOnoButtonPopUp(const ShopMessage& message) const {
+        view.oneButtonPopUp->show(message.title, message.text);
+    }
+
+    const ShopView view;
+    /// The back key may leave: no purchase is waiting for its answer.
+    bool canOut = true;
+    /// The last order was for the special chance. The reply does not say what was bought.
+    bool chanceOrdered = false;
+};
+
+}  // namespace darov
