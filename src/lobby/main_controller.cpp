@@ -38,6 +38,7 @@ void MainController::UserInfoInit() {
 }
 
 void MainController::ShowChanceInShop(bool isMessageNew) {
+    offer_.refresh();
     channels_.CheckChannelInto();
     navigation_.showBadges();
     view_.mailboxNew->show(isMessageNew);

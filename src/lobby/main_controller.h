@@ -3,6 +3,7 @@
 #include "core/ui/menu_scene.h"
 #include "lobby/channel_choice.h"
 #include "lobby/navigation.h"
+#include "lobby/offer/timed_offer.h"
 #include "lobby/spin/spin_game.h"
 
 namespace darov {
@@ -30,6 +31,7 @@ private:
 
     LobbyNavigation navigation_{shell_, view_.navigation};
     ChannelChoice channels_{shell_, view_.channels};
+    TimedOffer offer_{shell_, view_.offerAnchor};
     SpinGame spin_{shell_, view_.spinAnchor};
 };
 
