@@ -1,4 +1,4 @@
-#include "core/services/web_page.h"
+#include "core/ui/web_page.h"
 
 #include "platform/device/local/page_text.h"
 #include "services/phone_test.h"
@@ -27,8 +27,9 @@ TEST(PageTextTest, KeepsOnlyWhatAReaderSees) {
 
 TEST_F(WebPageTest, APageFailsIsTriedAgainScrollsAndCloses) {
     ScriptedWeb web;
-    WebPage page(host().stage(), {"CloseWebView", [&] { page.close(); }});
-    page.open(web.url("/terms"), "이용약관");
+    const auto page = host().stage()->add<WebPage>();
+    page->onClose({"CloseWebView", [&] { page->close(); }});
+    page->show("이용약관", web.url("/terms"));
     EXPECT_TRUE(shows("불러오는 중"));
     drive->untilText("불러오지 못했습니다");
 
