@@ -5,7 +5,7 @@
 
 namespace darov {
 
-AnimatedPanel::AnimatedPanel(const Motion& motion) : motion_(motion), body_(add()) {
+AnimatedPanel::AnimatedPanel(const Motion& motion) : moveOutSeconds(motion.seconds), motion_(motion), body_(add()) {
     setIn(false);
 }
 
@@ -35,7 +35,7 @@ void AnimatedPanel::setIn(bool in) {
 
 void AnimatedPanel::advance(float seconds) {
     if (!moving()) return;
-    progress_ = std::clamp(progress_ + (in_ ? seconds : -seconds) / motion_.seconds, 0.f, 1.f);
+    progress_ = std::clamp(progress_ + (in_ ? seconds / motion_.seconds : -seconds / moveOutSeconds), 0.f, 1.f);
     pose();
     if (!moving()) fire(in_ ? onMovedIn : onMovedOut);
 }

@@ -33,6 +33,9 @@ public:
     bool isIn() const { return in_; }
     bool moving() const { return progress_ != (in_ ? 1.f : 0.f); }
 
+    /// For a panel that leaves at another pace than it comes; above 0.
+    float moveOutSeconds;
+
     std::function<void()> onMovedIn;
     std::function<void()> onMovedOut;
 
