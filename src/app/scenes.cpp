@@ -4,6 +4,7 @@
 #include "lobby/friend_scene.h"
 #include "lobby/main_controller.h"
 #include "minigames/hub/mini_game_main_manager.h"
+#include "minigames/jackpot/jackpot_manager.h"
 #include "platform/host/host.h"
 #include "startup/intro_2_controller.h"
 #include "startup/intro_controller.h"
@@ -32,7 +33,7 @@ void addScenes(Host& host) {
 
     host.addScene("ChoiceChannelScene", make<Scene>);
 
-    host.addScene("JackpotScene", make<Scene>);
+    host.addScene("JackpotScene", make<JackpotManager>);
 
     host.addScene("MyRoomScene", make<Scene>);
 

@@ -12,7 +12,7 @@
 namespace darov {
 namespace {
 
-constexpr Vec2 kSize{1280, 52};
+constexpr Vec2 kSize{1280, 44};
 constexpr double kShownSeconds = 5;
 /// The jewel's owner sees the outcome of their own enchant first.
 constexpr double kJewelDelay = 3;

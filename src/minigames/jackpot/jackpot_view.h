@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+
+#include "core/ui/top_bar.h"
+
+namespace darov {
+
+struct RankingRow {
+    Ref<Sprite> icon;
+    Ref<Label> nickname;
+    Ref<Label> game;
+    Ref<Label> amount;
+};
+
+struct JackpotView {
+    TopBar bar;
+    /// Names the game whose pot is shown.
+    Ref<Label> header;
+    Ref<Label> pot;
+
+    /// Total, week and explanation, and the plate that slides under the open one.
+    std::array<Ref<Button>, 3> largeTabs;
+    Ref<Node> highlight;
+    /// The 2-card game, the 3-card game and both.
+    std::array<Ref<Toggle>, 3> smallTabs;
+
+    Ref<Node> ranking;
+    std::array<RankingRow, 5> rows;
+    Ref<Node> explanation;
+};
+
+JackpotView buildJackpot(const Ref<Node>& content);
+
+}  // namespace darov
