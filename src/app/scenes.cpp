@@ -3,6 +3,7 @@
 #include "account/shop/shop_manager.h"
 #include "lobby/friend_scene.h"
 #include "lobby/main_controller.h"
+#include "minigames/card_open/select_ddang_manager.h"
 #include "minigames/hub/mini_game_main_manager.h"
 #include "minigames/jackpot/jackpot_manager.h"
 #include "platform/host/host.h"
@@ -49,7 +50,7 @@ void addScenes(Host& host) {
 
     host.addScene("MiniGameJewelCatching", make<Scene>);
 
-    host.addScene("MiniGameCardOpen", make<Scene>);
+    host.addScene("MiniGameCardOpen", make<SelectDDangManager>);
 
     host.addScene("FriendScene", make<FriendScene>);
 }
