@@ -13,7 +13,10 @@ TEST_F(HubTest, EachPosterOpensItsGame) {
                                         {"GoCardSelectGame", SceneId::GwangSelect},
                                         {"GoJewelCatchGame", SceneId::JewelMining},
                                         {"GoBack", SceneId::Lobby}}) {
-        loadScene(SceneId::MiniGameHub);
+        if (activeScene() == SceneId::Lobby)
+            drive().tap("GoMiniGameMainScene");
+        else
+            loadScene(SceneId::MiniGameHub);
         drive().wait(0.6);
         drive().tap(poster);
         untilScene(scene);

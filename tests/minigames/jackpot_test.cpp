@@ -37,7 +37,10 @@ protected:
 };
 
 TEST_F(JackpotTest, TheStandInsRankingIsReachedAndLeft) {
-    enter(SceneId::Jackpot);
+    enterLobby();
+    drive().tap("GoJackpotScene");
+    untilScene(SceneId::Jackpot);
+    drive().wait(0.2);
     EXPECT_EQ(winners().size(), 5u);
     drive().back();
     untilScene(SceneId::Lobby);

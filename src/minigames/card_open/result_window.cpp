@@ -52,7 +52,7 @@ ResultWindow::ResultWindow(Outcome outcome) : AnimatedPanel({.scale = 0.4f, .sec
     }
     title_ = body()->add<Label>("", style::amount(52)).named("resultTitle").at(0, -12).sized(380, 0);
     reward_ = body()->add<Label>("", style::strong(36)).named("resultReward").at(0, -106).sized(440, 0);
-    const char* note = outcome == Outcome::Again ? "스타칩 없이 한 판 더!" : "당첨금은 우편함으로 보내드립니다.";
+    const char* note = outcome == Outcome::Again ? "스타칩 없이 한 판 더!" : "당첨금은 수신함으로 보내드립니다.";
     body()->add<Label>(note, style::strong(20)).at(0, -162);
 }
 
