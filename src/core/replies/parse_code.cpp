@@ -174,6 +174,12 @@ void ParseCode::PacketHandler(std::string_view receiveString) {
     }
 }
 
+std::vector<int> ParseCode::routedCodes() {
+    std::vector<int> codes;
+    for (const Route& route : kRoutes) codes.push_back(route.code);
+    return codes;
+}
+
 void ParseCode::rebuildItemList() {
     ItemList.clear();
     for (auto* kind : {&CardItemList, &ProfileItemList, &VipItemList}) {

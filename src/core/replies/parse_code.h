@@ -38,6 +38,8 @@ public:
 
     /// Handles one reply. One that cannot be read is logged and goes no further than the value that failed.
     void PacketHandler(std::string_view receiveString);
+    /// The codes that have a handler, ascending. Any other is ignored.
+    static std::vector<int> routedCodes();
 
     /// The second half of leaving a table: settles the wallet at `asset` and opens the lobby or the room list.
     void roomOut2(std::int64_t asset);
