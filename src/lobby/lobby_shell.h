@@ -26,6 +26,8 @@ struct LobbyShell {
 
     /// The touch lock: false while a request or a scene change is under way.
     bool channel_touch = true;
+    /// The greetings have not got past the attendance board and the tutorial yet.
+    bool isTutorial = true;
     const Ref<WalletBar> wallet;
     const Ref<PopUpLayer> popUps;
     SceneNotices& notices;

@@ -167,7 +167,7 @@ LobbyView buildLobby(const Ref<Node>& content) {
     view.channels = addChannels(content);
     addNavigation(content, view);
     view.bannerAnchor = content->add().at(-398, 152);
-    view.spinAnchor = content->add().named("spinAnchor").at(-566, -20);
+    view.spinAnchor = content->add().named("spinAnchor").sized(130, 150).at(-566, -20);
     view.offerAnchor = content->add().named("offerAnchor").at(-566, -180);
     return view;
 }

@@ -22,12 +22,14 @@ MainController::MainController()
 }
 
 void MainController::start() {
+    dailyNotices_.start();
     UserInfoInit();
     channels_.GameInit();
     playSceneMusic(SceneMusic::Main);
     EffectSound_Manager::Instance().canPlay = prefs::kEffects.on();
     after(0.1, [] { send(MakeCode::RequestETC()); });
     notices.showHeld();
+    greetings_.start();
     spin_.checkSpinRemainTime();
 }
 
@@ -45,7 +47,7 @@ void MainController::ShowChanceInShop(bool isMessageNew) {
 }
 
 void MainController::onBackWithoutPopUp() {
-    if (shell_.channel_touch) exitQuestion_->show("게임 종료", "게임을 종료하시겠습니까?");
+    if (shell_.channel_touch && !shell_.isTutorial) exitQuestion_->show("게임 종료", "게임을 종료하시겠습니까?");
 }
 
 void MainController::ExitGame() {

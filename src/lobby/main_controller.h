@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core/ui/menu_scene.h"
+#include "lobby/banner.h"
 #include "lobby/channel_choice.h"
+#include "lobby/daily_notices.h"
+#include "lobby/greetings.h"
 #include "lobby/navigation.h"
 #include "lobby/offer/timed_offer.h"
 #include "lobby/spin/spin_game.h"
@@ -31,6 +34,9 @@ private:
 
     LobbyNavigation navigation_{shell_, view_.navigation};
     ChannelChoice channels_{shell_, view_.channels};
+    Greetings greetings_{shell_, view_, channels_};
+    Banner banner_{shell_, view_.bannerAnchor};
+    DailyNotices dailyNotices_{shell_};
     TimedOffer offer_{shell_, view_.offerAnchor};
     SpinGame spin_{shell_, view_.spinAnchor};
 };

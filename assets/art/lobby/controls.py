@@ -2,7 +2,6 @@
 
 from motifs import (GILT, GLOSS, IVORY, OUTLINE, around, circle, clipped, drawing, fade, glow, gold_text, path, place,
                     plate, rect, solid, sparkle)
-from svg import BRUSH
 
 SPADE = "M0-13C5-6 12-2 12 4C12 10 4 11 1.5 6Q2 11 5 14H-5Q-2 11-1.5 6C-4 11-12 10-12 4C-12-2-5-6 0-13Z"
 
@@ -12,7 +11,7 @@ def mini_game_button():
     bulbs = "".join(circle(x, y, 1.8, "#fff2a8") for x in range(124, 346, 18) for y in (10, 62))
     return drawing(360, 72, plate(0, 0, 360, 72, fade("#8a44d8", "#3a1478"), 20, 3)
                    + clipped(rect(5, 5, 350, 62, "#000", 16), rays + glow(68, 36, 70) + rect(0, 0, 360, 32, GLOSS, opacity=.3))
-                   + bulbs + gold_text(228, 54, "미니게임", 60, BRUSH, thicken=2.2))
+                   + bulbs + gold_text(222, 49, "미니게임", 36))
 
 
 def poker_card(colors, emblem, caption):

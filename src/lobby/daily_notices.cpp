@@ -1,0 +1,62 @@
+#include "lobby/daily_notices.h"
+
+#include <fmt/core.h>
+
+#include "core/state/darov.h"
+#include "core/state/deployment.h"
+#include "lobby/daily_notice_view.h"
+#include "lobby/day_mark.h"
+#include "platform/host/host.h"
+#include "platform/host/text.h"
+#include "platform/io/http.h"
+
+namespace darov {
+namespace {
+
+constexpr double kTimeoutSeconds = 5;
+constexpr std::array kDismissed{DayMark{"Event_1"}, DayMark{"Event_2"}};
+
+}  // namespace
+
+int noticeCount(std::string_view page) {
+    constexpr std::size_t kDigitOffset = 6;
+    const std::u32string text = decodeUtf8(page);
+    const std::size_t key = text.find(U"num1");
+    if (key == std::u32string::npos || key + kDigitOffset >= text.size()) return 0;
+    const char32_t digit = text[key + kDigitOffset];
+    return digit == '1' || digit == '2' ? static_cast<int>(digit - '0') : 0;
+}
+
+void DailyNotices::start() {
+    if (!std::exchange(Darov::Instance().Event_Show, true)) run(GET_EventPopupCount());
+}
+
+Sequence DailyNotices::GET_EventPopupCount() {
+    const std::string url = Deployment::Instance().webHost + "/lumodarov/Notice_Count_Config.jsp";
+    const HttpResponse page = co_await httpPostJson(url, kTimeoutSeconds);
+    const int count = page.ok ? noticeCount(page.body) : 0;
+    for (int number = 1; number <= count; ++number) run(showNotice(number));
+}
+
+Sequence DailyNotices::showNotice(int number) {
+    const auto index = static_cast<std::size_t>(number - 1);
+    const DayMark dismissed = kDismissed[index];
+    SharedImage& held = Darov::Instance().Event_Texture[index];
+    if (dismissed.isToday() || held) co_return;
+
+    const std::string url = fmt::format("{}/lumodarov/images/n{}.jpg", Deployment::Instance().webHost, number);
+    held = co_await httpGetImage(url, kTimeoutSeconds);
+    if (!held) co_return;
+    // The tutorial points at the lobby itself, which a notice would cover.
+    co_await until([this] { return !shell_.isTutorial; });
+
+    const DailyNoticeView view = buildDailyNotice(host().stage(), number, held);
+    const auto close = [view, dismissed] {
+        if (view.notToday->isOn()) dismissed.setToday();
+        view.popUp->close();
+    };
+    view.close.onTap({fmt::format("Close_Event_PopUp_{}", number), close});
+    view.popUp->moveIn();
+}
+
+}  // namespace darov
