@@ -1,0 +1,112 @@
+#include "lobby/lobby_fixture.h"
+
+namespace darov {
+namespace {
+
+using Arrival = LobbyFixture;
+
+TEST_F(Arrival, ANewPlayerIsStampedAndShownRoundOnce) {
+    account().money = 2'000'000;
+    account().twoCard = account().threeCard = {};
+    account().lastLoginDay = 0;
+    account().attendance = 0;
+    enterLobby();
+    EXPECT_TRUE(visible("stamp_1") && heard("stamp"));
+    EXPECT_FALSE(visible("stamp_2"));
+    back();
+    EXPECT_FALSE(User::Instance().reservation_attendPopUp);
+
+    for (const char* topic : {"게임 고르기", "무료 스핀", "지갑과 금고"}) {
+        tap("TouchBlackBack");
+        drive().untilText(topic, 2);
+        drive().untilText("화면을 터치해 주세요", 2);
+        back();
+        EXPECT_TRUE(shows(topic)) << "an early touch turns no page";
+        EXPECT_FALSE(visible("ExitGame") || drive().canTap("channel_1"));
+        tap("TouchBlackBack");
+    }
+    back();
+    EXPECT_TRUE(visible("ExitGame"));
+    revisit();
+    EXPECT_FALSE(visible("TouchBlackBack") || shows("출석 체크"));
+}
+
+TEST_F(Arrival, OnlyAnUntouchedAccountGetsTheTutorialAndAnInterruptedOneIsNotRepeated) {
+    enterLobby();
+    User& user = User::Instance();
+    user.asset = 2'000'000;
+    user.twoCard_win_count = user.twoCard_lose_count = user.threeCard_win_count = 0;
+    revisit();
+    EXPECT_FALSE(visible("TouchBlackBack"));
+    user.threeCard_lose_count = 0;
+    ++user.asset;
+    revisit();
+    EXPECT_FALSE(visible("TouchBlackBack"));
+    --user.asset;
+    revisit();
+    EXPECT_TRUE(visible("TouchBlackBack"));
+    revisit();
+    EXPECT_FALSE(visible("TouchBlackBack"));
+}
+
+TEST_F(Arrival, TheBoardStampsUpToTodayAndSurvivesAnyDay) {
+    enterLobby();
+    for (const auto& [day, stamps] : {std::pair{7, 7}, {3, 3}, {8, 0}, {-1, 0}}) {
+        User::Instance().attend = day;
+        revisit();
+        const auto isStamp = [](const SeenNode& seen) { return seen.sprite == "check_img_stamp"; };
+        EXPECT_EQ(std::ranges::count_if(drive().visibleNodes(), isStamp), stamps) << day;
+        EXPECT_TRUE(shows("7일차 (연속)"));
+        tap("CloseAttendPopUp");
+        EXPECT_EQ(User::Instance().attend, 0);
+    }
+}
+
+TEST_F(Arrival, EachVisitBringsTheMostUrgentPopUpAndNoOther) {
+    enterLobby();
+    User& user = User::Instance();
+    user.forceOut = user.isComeBack = user.isFreeChargeButNotEnoughMoney = true;
+    user.asset = 19'999;
+    user.balance = 10'000;
+    user.recharge = 0;
+    for (const char* text : {"강제 퇴장 되었습니다", "복귀 선물", "남은 횟수 : 0", "금고에 맡겨 둔"}) {
+        revisit();
+        EXPECT_TRUE(shows(text)) << text;
+        back();
+        EXPECT_TRUE(drive().canTap("channel_2")) << text;
+    }
+    revisit();
+    tap("OkayExistBalancePopUp");
+    EXPECT_EQ(activeScene(), SceneId::MyRoom);
+
+    user.asset = 20'000;
+    user.balance = 10'000;
+    revisit();
+    EXPECT_TRUE(drive().canTap("channel_2"));
+}
+
+TEST_F(Arrival, ABrokePlayerIsSentToWhatTheyCanStillTurnIntoMoney) {
+    account().mailbox.clear();
+    enterLobby();
+    const auto comeBackWith = [&](std::int64_t starChips, int diamonds) {
+        User& user = User::Instance();
+        user.asset = 19'999;
+        user.balance = 9'999;
+        user.recharge = 0;
+        user.coin = starChips;
+        user.cash = diamonds;
+        revisit();
+    };
+    for (const auto& [starChips, diamonds, tab] :
+         {std::tuple{10, 20, kShopStarChipTab}, {9, 20, kShopItemTab}, {9, 19, kShopDiamondTab}}) {
+        comeBackWith(starChips, diamonds);
+        EXPECT_EQ(shopTabAfter("OkayTwoButtonPopUp"), tab);
+    }
+    post(account(), standin::Reward::Money, 1, "선물");
+    comeBackWith(9, 19);
+    EXPECT_TRUE(shows("수신함으로 이동하시겠습니까?"));
+    tap("OkayTwoButtonPopUp");
+}
+
+}  // namespace
+}  // namespace darov
