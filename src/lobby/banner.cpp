@@ -66,7 +66,7 @@ void Banner::TouchBanner(std::size_t index) {
 }
 
 void Banner::swiped(Vec2 movement, double seconds) {
-    if (isSidewaysSwipe(movement, seconds)) step(movement.x < 0 ? 1 : -1);
+    if (isSidewaysSwipe(movement, seconds)) movement.x < 0 ? GoNext() : goPre();
 }
 
 void Banner::step(int direction) {
@@ -85,7 +85,7 @@ void Banner::step(int direction) {
 
 void Banner::MoveBanner() {
     stop("MoveBanner");
-    after("MoveBanner", kSecondsPerPage, [this] { step(1); });
+    after("MoveBanner", kSecondsPerPage, [this] { GoNext(); });
 }
 
 Ref<Sprite> Banner::currentItem() const {

@@ -15,7 +15,8 @@ private:
     void TouchBanner(std::size_t index);
     void swiped(Vec2 movement, double seconds);
 
-    /// 1 for the next page, -1 for the one before.
+    void GoNext() { step(1); }
+    void goPre() { step(-1); }
     void step(int direction);
     void MoveBanner();
     Ref<Sprite> currentItem() const;

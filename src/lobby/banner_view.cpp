@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/host/host.h"
+#include "platform/scene/palette.h"
 
 namespace darov {
 
@@ -21,6 +22,7 @@ BannerView buildBanner(const Ref<Node>& anchor, int count) {
     constexpr float kDotPitch = 30;
     BannerView view;
     view.BannerEffect = anchor->add<Sprite>("main_banner_glow");
+    anchor->add<Fill>(palette::kLacquer, kSize);
     view.strip = anchor->add<SwipeArea>().named("Banner").sized(kSize).clipping();
     for (int number = 1; number <= std::max(count, 1); ++number) {
         const auto item =

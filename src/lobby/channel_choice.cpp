@@ -113,9 +113,7 @@ void ChannelChoice::RequestChannelGo(int channel) {
     const ChannelLimit& limit = user.channelLimits[static_cast<std::size_t>(channel - 1)];
     switch (admission(user, channel)) {
         case Admission::Open: return enter(channel);
-        case Admission::TooPoor:
-            return moneyWarning_->show("보유 금액 부족", "보유 금액이 " + convertHangul(limit.minimum) +
-                                                             " 이상이어야 \n입장 가능한 채널입니다.");
+        case Admission::TooPoor: return showWarningGoGame(convertHangul(limit.minimum));
         case Admission::TooRich:
             return shell_.ShowOneButtonPopUp("보유 금액 초과", "보유 금액이 " + convertHangul(limit.maximum) +
                                                                    " 이하이어야 \n입장 가능한 채널입니다.");
@@ -126,6 +124,10 @@ void ChannelChoice::enter(int channel) {
     if (channel == kUserRoomChannel) return loadScene(SceneId::RoomList);
     stop("sendJsonToGame");
     after("sendJsonToGame", 0.5, [] { send(MakeCode::RequestChannelGo(Darov::Instance().currentChannelName)); });
+}
+
+void ChannelChoice::showWarningGoGame(const std::string& money_text) {
+    moneyWarning_->show("보유 금액 부족", "보유 금액이 " + money_text + " 이상이어야 \n입장 가능한 채널입니다.");
 }
 
 void ChannelChoice::closeWarningGoGame() {

@@ -28,6 +28,7 @@ private:
 
     void RequestChannelGo(int channel);
     void enter(int channel);
+    void showWarningGoGame(const std::string& money_text);
     void closeWarningGoGame();
     void goShopToMoney();
 
