@@ -1,8 +1,8 @@
 """Small icons, 64 pixels square."""
 
 from motifs import (AZURE, BRASS, GILT, GLOSS, IVORY, JADE, OUTLINE, RUBY, SILVER, STEEL, around, box_path, circle,
-                    coin_pile, diamond, disc_path, drawing, ellipse, fade, line, mirrored, path, place, rect, shadowed,
-                    solid, sparkle, star_chip, star_path)
+                    coin, coin_pile, diamond, disc_path, drawing, ellipse, fade, line, mirrored, path, place, rect,
+                    shadowed, solid, sparkle, star_chip, star_path)
 from svg import text
 
 
@@ -116,6 +116,9 @@ ICONS = {
 def pictures():
     for name, body in ICONS.items():
         yield f"icon_{name}", drawing(64, 64, shadowed(body, 1, 1.4))
+    # The size that stands beside an amount in a row.
+    yield "icon_money", drawing(36, 36, shadowed(coin(18, 17, 16), .6, 1))
+    yield "icon_chip", drawing(36, 36, shadowed(star_chip(18, 17, 16), .6, 1))
     white = fade("#fff", "#e4e4e4")
     yield "icon_person", drawing(64, 64, circle(32, 19, 13, white) + path("M8 58Q8 35 32 35Q56 35 56 58Z", white))
     dots = "".join(place(32, 32, circle(0, -24, 2.6 + step * .3, "#ffe9a0", "#a86a10", .6), turn=step * 36,
