@@ -5,12 +5,12 @@
 #include "core/net/make_code.h"
 #include "core/net/network.h"
 #include "core/replies/parse_code.h"
+#include "core/state/day_mark.h"
 #include "core/state/preference_keys.h"
 #include "core/state/scenes.h"
 #include "core/text/money_text.h"
 #include "core/ui/timed_text.h"
 #include "lobby/channel_rules.h"
-#include "lobby/day_mark.h"
 
 namespace darov {
 namespace {

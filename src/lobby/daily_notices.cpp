@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "core/state/darov.h"
+#include "core/state/day_mark.h"
 #include "core/state/deployment.h"
 #include "lobby/daily_notice_view.h"
-#include "lobby/day_mark.h"
 #include "platform/host/host.h"
 #include "platform/host/text.h"
 #include "platform/io/http.h"

@@ -4,10 +4,10 @@
 
 #include "core/net/make_code.h"
 #include "core/net/network.h"
+#include "core/state/day_mark.h"
 #include "core/state/scenes.h"
 #include "core/state/user.h"
 #include "core/text/money_text.h"
-#include "lobby/day_mark.h"
 #include "platform/host/host.h"
 
 namespace darov {

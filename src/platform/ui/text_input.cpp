@@ -22,7 +22,7 @@ TextInput::TextInput(TextInputStyle style) : style_(std::move(style)) {
     size = style_.size;
     touchable = true;
     action = "focus";
-    add<Sprite>("input_box").sized(size);
+    add<Sprite>(style_.box).sized(size);
     window_ = add().sized(size.x - 2 * kMargin, size.y).clipping();
 
     const float room = window_->size.x;
@@ -48,6 +48,10 @@ void TextInput::setText(std::string_view text) {
 
 void TextInput::focus() {
     host().input().focus(this);
+}
+
+void TextInput::setInk(Color ink) {
+    label_->color = caret_->color = underline_->color = ink;
 }
 
 void TextInput::accept(std::string_view text) {

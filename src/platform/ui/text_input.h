@@ -15,6 +15,7 @@ struct TextInputStyle {
     bool secret = false;
     float textSize = 24;
     Align align = Align::Left;
+    std::string box = "input_box";
 };
 
 /// One line of text to type into. It draws the syllable being composed, and keeps it when it loses the keyboard.
@@ -26,6 +27,8 @@ public:
     /// Calls no handler.
     void setText(std::string_view text);
     void focus();
+    /// The colour of the text and the caret.
+    void setInk(Color ink);
 
     /// After every change by the player, and on Enter.
     std::function<void()> onChange;
