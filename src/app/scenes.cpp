@@ -1,5 +1,7 @@
 #include "app/scenes.h"
 
+#include "account/my_room/my_room_manager.h"
+#include "account/settings/setting_manager.h"
 #include "account/shop/shop_manager.h"
 #include "lobby/friend_scene.h"
 #include "lobby/main_controller.h"
@@ -36,13 +38,13 @@ void addScenes(Host& host) {
 
     host.addScene("JackpotScene", make<JackpotManager>);
 
-    host.addScene("MyRoomScene", make<Scene>);
+    host.addScene("MyRoomScene", make<MyRoomManager>);
 
     host.addScene("ShopScene", make<ShopManager>);
 
     host.addScene("RouletteScene", make<Scene>);
 
-    host.addScene("SettingScene", make<Scene>);
+    host.addScene("SettingScene", make<SettingManager>);
 
     host.addScene("SadariScene", make<Scene>);
 
