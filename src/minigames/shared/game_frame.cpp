@@ -1,5 +1,6 @@
 #include "minigames/shared/game_frame.h"
 
+#include "core/sound/sound.h"
 #include "core/state/darov.h"
 #include "core/state/scenes.h"
 #include "core/state/user.h"
@@ -45,6 +46,16 @@ Ref<PopUp> addHowToPopUp(const Ref<Node>& popUps, const std::vector<HowToStep>& 
         y -= kPitch;
     }
     return popUp;
+}
+
+void openWithClick(const Ref<PopUp>& popUp) {
+    playButtonSound();
+    popUp->open();
+}
+
+void closeWithClick(const Ref<PopUp>& popUp) {
+    playButtonSound();
+    popUp->close();
 }
 
 void showNotEnoughStarChips(MessagePopUp& popUp) {

@@ -31,6 +31,8 @@ struct HowToStep {
 /// The rules, one to a row; six fit.
 Ref<PopUp> addHowToPopUp(const Ref<Node>& popUps, const std::vector<HowToStep>& steps);
 
+void openWithClick(const Ref<PopUp>& popUp);
+void closeWithClick(const Ref<PopUp>& popUp);
 void showNotEnoughStarChips(MessagePopUp& popUp);
 void goToStarChipShop();
 

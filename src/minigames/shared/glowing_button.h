@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/ui/theme.h"
+
+namespace darov {
+
+/// A game's main button, with a pulsing ring for as long as it can be used.
+struct GlowingButton {
+    void setEnabled(bool enabled) const;
+
+    Ref<Button> button;
+    Ref<Node> glow;
+};
+
+GlowingButton addGlowingButton(const Ref<Node>& parent, std::string caption, ButtonLook look, Vec2 size, Vec2 position);
+
+}  // namespace darov
