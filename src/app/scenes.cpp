@@ -6,8 +6,11 @@
 #include "lobby/friend_scene.h"
 #include "lobby/main_controller.h"
 #include "minigames/card_open/select_ddang_manager.h"
+#include "minigames/gwang_select/sadari_manager.h"
 #include "minigames/hub/mini_game_main_manager.h"
 #include "minigames/jackpot/jackpot_manager.h"
+#include "minigames/jewel_mine/jewel_catch_manager.h"
+#include "minigames/roulette/roulette_manager.h"
 #include "platform/host/host.h"
 #include "startup/intro_2_controller.h"
 #include "startup/intro_controller.h"
@@ -42,15 +45,15 @@ void addScenes(Host& host) {
 
     host.addScene("ShopScene", make<ShopManager>);
 
-    host.addScene("RouletteScene", make<Scene>);
+    host.addScene("RouletteScene", make<RouletteManager>);
 
     host.addScene("SettingScene", make<SettingManager>);
 
-    host.addScene("SadariScene", make<Scene>);
+    host.addScene("SadariScene", make<SadariManager>);
 
     host.addScene("MiniGameMainScene", make<MiniGameMainManager>);
 
-    host.addScene("MiniGameJewelCatching", make<Scene>);
+    host.addScene("MiniGameJewelCatching", make<JewelCatchManager>);
 
     host.addScene("MiniGameCardOpen", make<SelectDDangManager>);
 
