@@ -15,6 +15,7 @@
 #include "startup/intro_2_controller.h"
 #include "startup/intro_controller.h"
 #include "startup/loading_manager.h"
+#include "startup/rooms/choice_channel_manager.h"
 
 namespace darov {
 namespace {
@@ -37,7 +38,7 @@ void addScenes(Host& host) {
 
     host.addScene("GameScene", make<Scene>);
 
-    host.addScene("ChoiceChannelScene", make<Scene>);
+    host.addScene("ChoiceChannelScene", make<ChoiceChannelManager>);
 
     host.addScene("JackpotScene", make<JackpotManager>);
 
