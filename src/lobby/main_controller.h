@@ -5,6 +5,7 @@
 #include "lobby/channel_choice.h"
 #include "lobby/daily_notices.h"
 #include "lobby/greetings.h"
+#include "lobby/mailbox/mailbox.h"
 #include "lobby/navigation.h"
 #include "lobby/offer/timed_offer.h"
 #include "lobby/spin/spin_game.h"
@@ -38,6 +39,7 @@ private:
     Banner banner_{shell_, view_.bannerAnchor};
     DailyNotices dailyNotices_{shell_};
     TimedOffer offer_{shell_, view_.offerAnchor};
+    Mailbox mailbox_{shell_, view_.mailbox, view_.mailboxNew};
     SpinGame spin_{shell_, view_.spinAnchor};
 };
 
