@@ -38,7 +38,7 @@ void TitleScreen::setBGSound() {
 
 void TitleScreen::ShowEyes() {
     for (const Ref<Node>& eyelids : view_.eyelids) {
-        run(eye(eyelids, eyelids == view_.eyelids.front() ? 0.8 : host().random().between(2, 4)));
+        run(eye(eyelids, eyelids == view_.eyelids.front() ? 0.8 : host().random().between(2, 3)));
     }
 }
 
@@ -48,7 +48,7 @@ Sequence TitleScreen::eye(Ref<Node> eyelids, double firstWait) {
         eyelids->show();
         co_await wait(kBlinkSeconds);
         eyelids->hide();
-        co_await wait(host().random().between(3, 7) - kBlinkSeconds);
+        co_await wait(host().random().between(3, 6) - kBlinkSeconds);
     }
 }
 

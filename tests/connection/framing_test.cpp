@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "core/replies/reply.h"
+
 namespace darov {
 namespace {
 
@@ -39,6 +41,13 @@ TEST(ReplyFramer, HandsOverOnlyWhenAChunkEndsWithABackquote) {
         {{" \r\n", "\ta` b`\r\n", "\n", "c`"}, {"a", " b", "c"}},
     };
     for (const auto& [chunks, replies] : cases) EXPECT_EQ(repliesOf(chunks), replies) << chunks.front();
+}
+
+TEST(ReplyFramer, MarksBytesThatAreNotUtf8AndKeepsWhatFollows) {
+    const auto reply = Reply::parse(repliesOf({"{\"nn\":\"달\xeb\",\"st\":2}`"}).at(0));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->text("nn"), "달\uFFFD");
+    EXPECT_EQ(reply->int32("st"), 2);
 }
 
 TEST(ReplyFramer, GivesUpPastTheLimit) {

@@ -115,6 +115,13 @@ TEST_F(RemindersTest, SchedulingAgainLeavesNoOrphan) {
     EXPECT_THAT(scheduled(), IsEmpty());
 }
 
+TEST_F(RemindersTest, AJewelBegunInAnEarlierRunIsNotAnnouncedEarly) {
+    setHour(12);
+    prefs::kNextJewelTime.set("20250125123000");
+    reminders::setJewelOn(true);
+    EXPECT_THAT(scheduled(), ElementsAre("jewel_time 01-25 12:30"));
+}
+
 TEST_F(RemindersTest, AReminderOutlivesTheRunAndShowsOnce) {
     nextSpinIn(30);
     reminders::setSlotOn(true);

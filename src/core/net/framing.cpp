@@ -25,7 +25,8 @@ std::vector<std::string> ReplyFramer::feed(std::string_view chunk) {
 
     std::vector<std::string> replies;
     for (const std::string_view piece : split(trimmed(pending_), '`')) {
-        if (!piece.empty()) replies.emplace_back(piece);
+        // A name that the server cut inside a character must not cost the whole reply, which may be a table.
+        if (!piece.empty()) replies.push_back(encodeUtf8(decodeUtf8(piece)));
     }
     pending_.clear();
     return replies;

@@ -140,7 +140,10 @@ void CancelSlotNoti() {
 
 void setJewelNoti() {
     const auto end = parseLocal(prefs::kNextJewelTime.get(), prefs::kNextJewelTimePattern);
-    if (end && *end > now()) schedule(kJewel, User::Instance().JewelRemainTime);
+    if (!end || *end <= now()) return;
+    // Until the mine has been visited in this run, only the stored time is known.
+    const DateTime reported = User::Instance().JewelRemainTime;
+    schedule(kJewel, reported == DateTime{} ? *end : reported);
 }
 
 void renewJewelNoti() {
