@@ -143,7 +143,7 @@ TEST_F(Connection, ALostLinkIsReportedOnceToEveryScreenFromTheLobbyOn) {
         lossesShown = 0;
         loseLinkIn(static_cast<SceneId>(index));
         drive.wait(5);
-        EXPECT_EQ(lossesShown, index >= 3 && index <= 14 ? 1 : 0) << kSceneNames[index];
+        EXPECT_EQ(lossesShown, index >= 3 ? 1 : 0) << kSceneNames[index];
     }
 }
 
