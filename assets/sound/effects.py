@@ -182,6 +182,8 @@ EFFECTS = {
     "sound_cardLight": (1.5, NORMAL, 0.35, lambda: [
         (0, 0.6, run(bell, "C5 E5 G5 A5 C6 E6 G6", 0.045)), (0, 0.4, swish(0.5, 1500, 8000)),
         (0.3, 0.4, sparkle(0.7))]),
+    "drawGameLight": (0.5, NORMAL, 0.3, lambda: [
+        (0, 1, drum(90, 0.05)), (0, 0.5, drum(420, 0.01)), (0.01, 0.25, swish(0.3, 2000, 6000))]),
     "sound_hiddenOpen": (1.7, NORMAL, 0.25, lambda: [
         *[(start, level, drum(66, 0.1)) for start, level in ((0, 1), (0.2, 0.6), (0.7, 1), (0.9, 0.6))],
         (0, 0.4, zither(hertz("E3"), 1.2, "<~")), (0.1, 0.2, swish(1.3, 300, 3000))]),

@@ -16,6 +16,7 @@
 #include "startup/intro_controller.h"
 #include "startup/loading_manager.h"
 #include "startup/rooms/choice_channel_manager.h"
+#include "table/game_manager.h"
 
 namespace darov {
 namespace {
@@ -36,7 +37,7 @@ void addScenes(Host& host) {
 
     host.addScene("MainScene", make<MainController>);
 
-    host.addScene("GameScene", make<Scene>);
+    host.addScene("GameScene", make<GameManager>);
 
     host.addScene("ChoiceChannelScene", make<ChoiceChannelManager>);
 

@@ -105,7 +105,7 @@ const Canvas& Display::record() {
     Canvas& canvas = device_->canvas;
     canvas.begin(window, std::max(toWindow.xAxis.x, -toWindow.yAxis.y));
     if (screen.surround && length(design.min) >= 1) drawSurround(canvas, *screen.surround, screen.windowSize);
-    canvas.setClip(design);
+    if (!screen.spills) canvas.setClip(design);
     host_.root().drawTree(canvas, toWindow, {});
     return canvas;
 }

@@ -100,7 +100,7 @@ void Host::changeScene() {
     endScene();
     sceneIndex_ = *std::exchange(nextScene_, std::nullopt);
     logInfo("scene {}", sceneName());
-    screen().stretched = false;
+    screen().stretched = screen().spills = false;
     screen().surround = catalogue().picture("bg_wood");
     guarded(sceneName(), [this] {
         scene_ = scenes_[sceneIndex_].make();

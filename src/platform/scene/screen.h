@@ -13,6 +13,8 @@ public:
     Vec2 windowSize = kDesignSize;
     /// Fills the window instead of keeping the design's shape. Each scene starts with it off.
     bool stretched = false;
+    /// Nodes may be drawn beyond the design area. Each scene starts with it off.
+    bool spills = false;
     /// Fills what the design area leaves free. Each scene starts with the dark wood.
     const Picture* surround = nullptr;
 

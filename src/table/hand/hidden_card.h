@@ -1,0 +1,55 @@
+#pragma once
+
+#include "table/table_feature.h"
+#include "table/view/card_views.h"
+
+namespace darov::table {
+
+/// Opens the player's last card, by a squeeze or by itself, and celebrates what it makes.
+class HiddenCard : public TableFeature {
+public:
+    explicit HiddenCard(Table& owner);
+
+    void beginHand() { madeHands_ = {}; }
+    /// The card at `index` has just been dealt.
+    void openSoon(int index);
+    /// Ends the squeeze, if there is one, by revealing the card.
+    void removeHiddenCard();
+    /// The first two cards of a three-card hand are celebrated without a sound.
+    void showMadeAni(bool isFirstCardMade) { run(celebrate(isFirstCardMade)); }
+
+    /// The squeeze is on screen.
+    bool isShowHiddenCard() const { return isShowHiddenCard_; }
+    /// The card has been dealt, and the player has not seen it yet.
+    bool isCovered() const { return isCovered_; }
+    /// A turn of the player's own that begins during the squeeze is not lengthened by the reveal.
+    void ownTurnBegan() { alreadyShowHiddenCardNextBetting_ |= isShowHiddenCard_; }
+    void hideMadeHand() const;
+    void clear();
+
+private:
+    void announce();
+    void coverCard() const;
+    void showFace() const;
+    void slideCoverOff();
+    void fadeAllinMark(float opacity);
+    std::array<Ref<Node>, 3> hint() const;
+    const Ref<TableButton>& card() const;
+
+    Sequence showHiddenCard();
+    Sequence hiddenCardPushAni();
+    void grabCover() const;
+    void dragCover(Vec2 pixels);
+    Sequence reveal();
+    Sequence showAutoCardOpen();
+    Sequence celebrate(bool isFirstCardMade);
+
+    SqueezeView view_;
+    MadeHands madeHands_;
+    int index_ = 1;
+    bool isShowHiddenCard_ = false;
+    bool isCovered_ = false;
+    bool alreadyShowHiddenCardNextBetting_ = false;
+};
+
+}  // namespace darov::table

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "table/table_feature.h"
+#include "table/view/card_views.h"
+
+namespace darov::table {
+
+/// The list of all hands, which slides to the player's own and lights it.
+class JokboBoard : public TableFeature {
+public:
+    explicit JokboBoard(Table& owner);
+
+    void setJokboBoard();
+    void clear();
+
+private:
+    void toggle();
+    void showBoard(bool shown) const;
+    void drag(float pixels);
+    void light(int row) const;
+    void slideTo(float y);
+
+    JokboBoardView view_;
+};
+
+}  // namespace darov::table

@@ -1,0 +1,86 @@
+#include "table/hand/turns.h"
+
+#include "platform/host/host.h"
+#include "table/table.h"
+
+namespace darov::table {
+namespace {
+
+constexpr float kCountdownSeconds = 5;
+
+}  // namespace
+
+void Turns::showNextTurn(float remainTime) {
+    const int seat = room.nextBettingNum;
+    if (seat == kNoSeat) return table.buttons.closeReservations();
+    const User* player = room.users[seat];
+    if (!player || !player->isBetting || !room.isPlaying) return;
+
+    if (seat != my.seat) {
+        isMyBettingButton_ = false;
+        table.buttons.offerReservations();
+    } else if (!std::exchange(isMyBettingButton_, true)) {
+        table.hiddenCard.ownTurnBegan();
+        table.sound.playSound("sound_myTurn");
+        table.buttons.setBettingButton();
+    }
+    if (!player->isAllin) seatView(seat).bettingSprite->hide();
+
+    endTurn();
+    run(showTurnBorder(seatView(seat).turnBorderObj));
+    run(showBettingTurn(seat, remainTime));
+}
+
+Sequence Turns::showBettingTurn(int seat, float remainTime) {
+    if (remainTime > kCountdownSeconds) co_await wait(remainTime - kCountdownSeconds);
+    if (!isTurnOf(seat)) co_return;
+    co_await showTimer(seat, std::min(remainTime, kCountdownSeconds));
+    if (seat == my.seat && isTurnOf(seat)) table.buttons.showTimeOut();
+}
+
+Sequence Turns::showTurnBorder(Ref<Node> border) {
+    border->opacity = 0;
+    co_await wait(0.05);
+    border->show();
+    while (border->visible) {
+        runAction(CCFadeIn::action(border, 1));
+        co_await wait(1);
+        runAction(CCFadeOut::action(border, 0.5f));
+        co_await wait(0.5);
+    }
+}
+
+Sequence Turns::showTimer(int seat, float timerTime) {
+    const Badge& timer = seatView(seat).timer;
+    timer.disc.scaled(1.1f)->show();
+    runAction(CCEaseIn::action(CCScaleTo::action(timer.disc, 1.f, 0.2f), 5));
+    table.sound.startTimer();
+
+    for (int shown = 0; timerTime > 0 && isTurnOf(seat); timerTime -= host().deltaTime()) {
+        const auto seconds = static_cast<int>(std::ceil(timerTime));
+        if (std::exchange(shown, seconds) != seconds) timer.number->setText(std::to_string(seconds));
+        co_await nextFrame();
+    }
+    timer.disc->hide();
+}
+
+void Turns::showBoss() const {
+    if (!room.isPlaying) return;
+    for (int seat = 0; seat < kSeatCount; ++seat) seatView(seat).bossSpriteObj->show(seat == room.orderNum);
+}
+
+void Turns::endTurn() {
+    halt();
+    table.sound.stopTimer();
+    for (const SeatView& slot : table.view.slots) {
+        slot.turnBorderObj->hide();
+        slot.timer.disc->hide();
+    }
+}
+
+void Turns::clear() {
+    endTurn();
+    isMyBettingButton_ = false;
+}
+
+}  // namespace darov::table

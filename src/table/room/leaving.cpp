@@ -1,0 +1,120 @@
+#include "table/room/leaving.h"
+
+#include "core/net/make_code.h"
+#include "core/net/network.h"
+#include "core/replies/parse_code.h"
+#include "core/state/scenes.h"
+#include "table/table.h"
+
+namespace darov::table {
+namespace {
+
+constexpr const char* kSendReady = "sendReady";
+constexpr int kReconnectTries = 20;
+
+}  // namespace
+
+Leaving::Leaving(Table& owner) : TableFeature(owner) {
+    table.view.exitButtonSprite.onTap(BIND(exitButton));
+    table.view.changeRoomButtonObj.onTap(BIND(changeRoomButton));
+    setRoomChangeButton(false);
+}
+
+void Leaving::start() {
+    if (table.ChannelNum == kUserRoomChannel) {
+        table.view.changeRoomButtonObj->hide();
+        table.view.rateChangeButton->position = table.view.changeRoomButtonObj->position;
+    }
+    sendReadyAfter(3);
+    after(1, [this] { setRoomChangeButton(true); });
+}
+
+void Leaving::sendReadyAfter(float seconds) {
+    if (my.isGameRoom) after(kSendReady, seconds, [this] { sendReady(); });
+}
+
+void Leaving::sendReady() {
+    if (mustLeave(room, my, table.notices.isShowTimePopUp())) return leave();
+    // The end of the hand takes this player out.
+    if (my.isFreeCharge && rechargeEndsStay(table.ChannelNum)) return;
+    send(MakeCode::sendReady());
+}
+
+void Leaving::exitButton() {
+    if (gaveUpOnServer_) return loadScene(SceneId::Splash);
+    if (isExitReserve_ || !isCanExit) return reserveExit(!isExitReserve_);
+    leave();
+}
+
+void Leaving::reserveExit(bool reserved) {
+    isExitReserve_ = reserved;
+    table.view.exitButtonSprite->setSprite(reserved ? "ingame_btn_exit_re" : "ingame_btn_exit");
+}
+
+void Leaving::leave() {
+    if (my.isGameRoom && !std::exchange(isSendExit, true)) send(MakeCode::sendRoomOut());
+}
+
+void Leaving::leaveIfDue() {
+    if (isExitReserve_ || my.forceOut) leave();
+}
+
+void Leaving::leaveAfterRecharge() {
+    // At once, because a reserved exit may get there first and the lobby must still explain.
+    my.isFreeChargeButNotEnoughMoney = true;
+    after(1, [this] { leave(); });
+}
+
+Sequence Leaving::leaveAfterFold(int timeOuts) {
+    if (timeOuts > 1) {
+        table.notices.showPopUp("계속된 시간 지연으로 인하여 방에서 퇴장합니다.");
+        co_await wait(2);
+        leave();
+    }
+    leaveIfDue();
+    if (timeOuts > 0) reserveExit(true);
+}
+
+void Leaving::roomOutSound(std::int64_t asset) {
+    stop(kSendReady);
+    table.sound.playSound("sound_userOut");
+    after(0.6, [asset] { ParseCode::Instance().roomOut2(asset); });
+}
+
+void Leaving::changeRoomButton() {
+    if (!isCanExit) return table.notices.showPopUp("게임중에는 이동하실 수 없습니다.");
+    if (isSendExit || !isRoomChangeButtonTouchable_) return;
+    if (const auto refusal = roomChangeRefusal(table.ChannelNum, my); !refusal.empty()) {
+        return table.notices.showPopUp(std::string(refusal));
+    }
+    setRoomChangeButton(false);
+    send(MakeCode::sendRoomChange());
+}
+
+void Leaving::setRoomChangeButton(bool touchable) {
+    isRoomChangeButtonTouchable_ = touchable;
+    table.view.changeRoomButtonObj->brightness = touchable ? 1 : 0.5f;
+}
+
+void Leaving::changeRoomFailed() {
+    isSendExit = false;
+    setRoomChangeButton(true);
+    table.notices.showPopUp("이동가능한 방이 없습니다.");
+}
+
+Sequence Leaving::ShowNetWorkClosePopUp_Co() {
+    Network& network = Network::Instance();
+    network.CloseNetWork();
+    for (int tries = 0; !network.isConnected(); ++tries) {
+        co_await wait(2);
+        if (tries == kReconnectTries) {
+            table.notices.showPopUp("네트워크에 연결할 수 없습니다.\n나중에 다시 시도해 주세요.", true);
+            gaveUpOnServer_ = true;
+            break;
+        }
+        network.RequestLogin();
+        co_await network.connectEnded();
+    }
+}
+
+}  // namespace darov::table

@@ -1,0 +1,65 @@
+#include "table/rules/betting_rules.h"
+
+#include <algorithm>
+
+#include "core/state/money.h"
+
+namespace darov::table {
+namespace {
+
+std::int64_t raiseAmount(std::int64_t pot, std::int64_t call, int divisor) {
+    return saturatingAdd(call, saturatingAdd(pot, call) / divisor);
+}
+
+}  // namespace
+
+std::string_view betWord(Bet bet) {
+    constexpr std::array<std::string_view, kBetCount> kWords{"check",   "pping", "tadang", "half",
+                                                             "quarter", "call",  "die"};
+    return kWords[bet];
+}
+
+Bet betOfState(int state) {
+    switch (state) {
+        case kStatePping: return kPping;
+        case kStateTadang: return kTadang;
+        case kStateHalf: return kHalf;
+        case kStateQuarter: return kQuarter;
+        case kStateCall: return kCall;
+        case kStateDie: return kDie;
+        default: return kCheck;
+    }
+}
+
+LitButtons litButtons(const Turn& turn) {
+    LitButtons lit;
+    lit[kDie] = true;
+    if (turn.opens) {
+        lit[kCheck] = turn.smallOpenings;
+        lit[kPping] = lit[kQuarter] = turn.smallOpenings && turn.mayRaise;
+        lit[kHalf] = turn.mayRaise;
+        return lit;
+    }
+    lit[kCall] = true;
+    lit[kTadang] = turn.mayRaise && turn.callMoney > 0 && turn.money > turn.callMoney && !turn.hasCalled;
+    lit[kHalf] = lit[kQuarter] = lit[kTadang] || (turn.mayRaise && turn.callMoney == 0);
+    return lit;
+}
+
+std::int64_t halfAmount(std::int64_t pot, std::int64_t call) {
+    return raiseAmount(pot, call, 2);
+}
+
+std::int64_t quarterAmount(std::int64_t pot, std::int64_t call) {
+    return raiseAmount(pot, call, 4);
+}
+
+std::array<Bet, 6> buttonOrder(const std::array<int, 6>& stored) {
+    constexpr std::array kByNumber{kDie, kPping, kTadang, kCall, kQuarter, kHalf};
+    if (!std::ranges::is_permutation(stored, std::array{1, 2, 3, 4, 5, 6})) return kByNumber;
+    std::array<Bet, 6> order{};
+    std::ranges::transform(stored, order.begin(), [&](int number) { return kByNumber[number - 1]; });
+    return order;
+}
+
+}  // namespace darov::table
