@@ -27,18 +27,6 @@ void addHeader(const Ref<Node>& content, LobbyView& view) {
     view.wallet = bar->add<WalletBar>().at(kDesignSize.x / 2 - 16 - WalletBar::kWidth / 2, 2);
 }
 
-void addHostess(const Ref<Node>& content) {
-    const auto stand = content->add().at(-398, -286).scaled(0.7f);
-    const auto figure = stand->add<Sprite>("figure_hostess").pivoted(0.5f, 0);
-    oscillate(figure, Property::ScaleY, 1, 1.012f, 4);
-
-    const auto lids = figure->add<Sprite>("figure_hostess_blink").pivoted(0.5f, 0).faded(0);
-    const auto blink = lids->add<Animator>();
-    const Track closing{lids, Property::Opacity, {{3.6f, 0}, {3.63f, 1}, {3.74f, 1}, {3.77f, 0}}};
-    blink->addState("blink", {.seconds = 4.3f, .loop = true, .tracks = {closing}});
-    blink->play("blink");
-}
-
 Ref<Toggle> addGameTab(const Ref<Node>& parent, int cards) {
     const auto tab = addTab(parent, fmt::format("{}장 다로브", cards), {382, 56});
     tab->add<Sprite>(fmt::format("main_icon_{}card", cards)).at(-122, 3);
@@ -162,7 +150,7 @@ LobbyView buildLobby(const Ref<Node>& content) {
     LobbyView view;
     content->add<Fill>(palette::kBlack.withAlpha(0.3f));
     content->add<Particles>(effects::petals())->play();
-    addHostess(content);
+    effects::addFigure(content, "figure_hostess").at(-398, -286).scaled(0.7f);
     addHeader(content, view);
     view.channels = addChannels(content);
     addNavigation(content, view);

@@ -85,4 +85,17 @@ Ref<Sprite> addRays(const Ref<Node>& parent, float side) {
     return rays;
 }
 
+Ref<Node> addFigure(const Ref<Node>& parent, const std::string& picture) {
+    const auto stand = parent->add();
+    const auto figure = stand->add<Sprite>(picture).pivoted(0.5f, 0);
+    oscillate(figure, Property::ScaleY, 1, 1.012f, 4);
+
+    const auto lids = figure->add<Sprite>(picture + "_blink").pivoted(0.5f, 0).faded(0);
+    const auto blink = lids->add<Animator>();
+    const Track closing{lids, Property::Opacity, {{3.6f, 0}, {3.63f, 1}, {3.74f, 1}, {3.77f, 0}}};
+    blink->addState("blink", {.seconds = 4.3f, .loop = true, .tracks = {closing}});
+    blink->play("blink");
+    return stand;
+}
+
 }  // namespace darov::effects

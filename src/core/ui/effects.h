@@ -23,4 +23,7 @@ ParticleStyle confetti();
 /// The slowly turning sunburst behind a prize.
 Ref<Sprite> addRays(const Ref<Node>& parent, float side);
 
+/// A half-length figure that breathes and blinks. Its origin is the middle of its lower edge.
+Ref<Node> addFigure(const Ref<Node>& parent, const std::string& picture);
+
 }  // namespace darov::effects

@@ -8,17 +8,6 @@ namespace {
 constexpr Vec2 kWheelCentre{0, -18};
 constexpr float kPanelX = 456;
 
-void addHostess(const Ref<Node>& parent) {
-    const auto figure = parent->add<Sprite>("figure_dancer").pivoted(0.5f, 0).at(-462, -326).scaled(0.9f);
-    oscillate(figure, Property::ScaleY, 0.9f, 0.908f, 3.4f);
-    const auto lids = figure->add<Sprite>("figure_dancer_blink").pivoted(0.5f, 0);
-    const auto blink = lids->add<Animator>();
-    blink->addState("blink", {.seconds = 3.7f,
-                              .loop = true,
-                              .tracks = {{lids, Property::Opacity, {{3.5f, 0}, {3.54f, 1}, {3.64f, 1}, {3.7f, 0}}}}});
-    blink->play("blink");
-}
-
 void addStartPanel(RouletteView& view, const Ref<Node>& parent) {
     oscillate(parent->add<Sprite>("roulette_sign").at(kPanelX, 120), Property::Y, 116, 126, 3);
 
@@ -52,7 +41,7 @@ void addEventEffects(RouletteView& view, const Ref<Node>& parent) {
 
 RouletteView buildRoulette(const Ref<Node>& content, const Ref<Node>& popUps) {
     RouletteView view{.frame = addGameFrame(content, "행운의 룰렛")};
-    addHostess(content);
+    effects::addFigure(content, "figure_dancer").at(-462, -326).scaled(0.9f);
     addStartPanel(view, content);
 
     view.DardScreen = content->add().faded(0);
