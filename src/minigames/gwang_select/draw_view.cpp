@@ -9,7 +9,7 @@
 namespace darov {
 namespace {
 
-constexpr Vec2 kCentre{0, 50};
+constexpr Vec2 kCentre{0, 40};
 constexpr float kRestX = 68;
 constexpr float kRestScale = 0.8f;
 constexpr float kDrawScale = 1.15f;

@@ -8,10 +8,11 @@
 namespace darov {
 namespace {
 
-constexpr float kHeadY = 234;
+/// Clear of the ticker.
+constexpr float kHeadY = 207;
 
 BetBoardView::Choice addChoice(const Ref<Node>& parent, int value, float x) {
-    const auto place = parent->add().at(x, 22);
+    const auto place = parent->add().at(x, 4);
     BetBoardView::Choice choice{.marker = place->add().named(fmt::format("marker{}", value))};
     effects::addRays(choice.marker, 560);
     choice.button = place->add<Button>(gwangPicture(value));

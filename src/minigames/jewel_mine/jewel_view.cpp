@@ -8,8 +8,8 @@
 namespace darov {
 namespace {
 
-constexpr Vec2 kPlate{0, 204};
-constexpr Vec2 kSwitch{-452, 228};
+constexpr Vec2 kPlate{0, 186};
+constexpr Vec2 kSwitch{-452, 202};
 constexpr float kHandOverSeconds = 0.2f;
 
 /// `side` is -1 for the one on the left.
@@ -60,7 +60,7 @@ void addMining(JewelView& view, const Ref<Node>& parent) {
 }
 
 void addJewel(JewelView& view, const Ref<Node>& parent) {
-    constexpr float kJewelY = 8;
+    constexpr float kJewelY = 0;
     view.finished = parent->add().named("finished");
     effects::addRays(view.finished, 600).at(0, kJewelY).faded(0.75f);
     view.finished->add<Sprite>("jewel_pedestal").at(0, -154);
@@ -76,10 +76,10 @@ JewelAlarmView addAlarm(const Ref<Node>& parent) {
     JewelAlarmView alarm;
     alarm.hint = parent->add<Fill>(palette::kBlack.withAlpha(0.72f)).atDepth(60).hidden();
     const auto arrow = alarm.hint->add<Sprite>("icon_arrow").turned(90).at(kSwitch.x + 96, 0);
-    oscillate(arrow, Property::Y, 150, 164, 0.9f);
+    oscillate(arrow, Property::Y, 124, 138, 0.9f);
     alarm.hint->add<Sprite>("panel_paper")
         .sized(440, 150)
-        .at(kSwitch.x + 60, 44)
+        .at(kSwitch.x + 60, 18)
         ->add<Label>("[d80000]채굴 알림[-]을 켜 두면\n채굴이 끝났을 때 알려 드려요!", style::ink(25));
 
     // Above the hint, which leaves it lit and within reach.
@@ -140,8 +140,8 @@ JewelView buildJewelMine(const Ref<Node>& content, const Ref<Node>& popUps, bool
 
     view.exchange = addGlowingButton(content, "교환하기", ButtonLook::Green, {240, 72}, {-140, -260});
     view.enchant = addGlowingButton(content, "강화하기", ButtonLook::Gold, {240, 72}, {140, -260});
-    view.grades = addIconButton(content, "jewel_icon_grades", "보석 등급표", 96).at(548, 214);
-    view.eventBadge = content->add<Sprite>("jewel_event").at(196, 176).scaled(0.8f).named("eventBadge").hidden();
+    view.grades = addIconButton(content, "jewel_icon_grades", "보석 등급표", 96).at(548, 194);
+    view.eventBadge = content->add<Sprite>("jewel_event").at(190, 132).scaled(0.8f).named("eventBadge").hidden();
     oscillate(view.eventBadge, Property::Turn, -14, 2, 1.8f);
     view.alarm = addAlarm(content);
 
