@@ -6,13 +6,13 @@ from motifs import (AZURE, BRASS, GILT, GLOSS, IVORY, JADE, OUTLINE, RUBY, SILVE
 from svg import CREAM, text
 
 UNLIT = fade("#1c1410", "#4c4038")
-# The caption, and the face from top to bottom.
+# The caption, and the face from top to bottom, in the hue that the button has at the table.
 BETS = {
-    "die": ("다이", "#8d8b88", "#484645"),
-    "pping": ("삥", "#a86a38", "#582b13"),
+    "die": ("다이", "#8592a4", "#39424f"),
+    "pping": ("삥", "#4ea6f4", "#1754ac"),
     "tadang": ("따당", "#9a62e0", "#4c1e96"),
     "call": ("콜", "#56c65c", "#157a30"),
-    "quarter": ("쿼터", "#4ea6f4", "#1754ac"),
+    "quarter": ("쿼터", "#ffa63c", "#c2560a"),
     "half": ("하프", "#f4614c", "#a81614"),
 }
 

@@ -49,6 +49,7 @@ AvatarChooserView buildAvatarChooserView(const Ref<Node>& popUps) {
     view.OneButtonPopUp_Permission->text->setText("프로필 사진을 등록하려면\n사진 접근 권한을 허용해 주세요.");
 
     view.Wait_Panel = popUps->add<PopUp>(PopUpStyle{.closeButton = false, .panel = ""});
+    view.Wait_Panel->body()->add<Sprite>("panel_dark").sized(420, 230);
     addSpinner(view.Wait_Panel->body(), 84).named("Wait_Panel").at(0, 30);
     view.Wait_Panel->body()->add<Label>("사진을 올리는 중입니다.", style::strong(28)).at(0, -50);
     return view;
