@@ -106,6 +106,7 @@ TEST_F(Arrival, ABrokePlayerIsSentToWhatTheyCanStillTurnIntoMoney) {
     comeBackWith(9, 19);
     EXPECT_TRUE(shows("수신함으로 이동하시겠습니까?"));
     tap("OkayTwoButtonPopUp");
+    untilRequest(7010);
 }
 
 }  // namespace
