@@ -3,6 +3,7 @@
 #include "core/replies/parse_code.h"
 #include "core/state/user.h"
 #include "core/text/money_text.h"
+#include "platform/device/local/local_devices.h"
 #include "support/game_test.h"
 
 namespace darov {
@@ -94,14 +95,23 @@ TEST_F(ShopTest, TheOtherTwoStoresSellPacksToo) {
     EXPECT_EQ(pay().text("item"), "4");
 }
 
-TEST_F(ShopTest, ACancelledPaymentChangesNothing) {
+TEST_F(ShopTest, ACancelledOrFailedPaymentChangesNothing) {
     enterShop();
-    tap("Dia_55");
-    tap("ClickOkay_Btn");
-    tap("CancelPayment");
+    for (const auto payment : {LocalCheckout::Payment::AskPlayer, LocalCheckout::Payment::Fail}) {
+        host().devices().local().checkout.payment = payment;
+        for (const char* ware : {"Dia_55", "PurchaseSpecial"}) {
+            SCOPED_TRACE(ware);
+            tap(ware);
+            tap("ClickOkay_Btn");
+            if (payment == LocalCheckout::Payment::AskPlayer) tap("CancelPayment");
+            EXPECT_TRUE(drive().canTap(ware));
+            drive().back();
+            untilScene(SceneId::Lobby);
+            drive().wait(0.5);
+            tap("GoShopScene");
+        }
+    }
     EXPECT_EQ(server().countOf(9010), 0);
-    drive().back();
-    untilScene(SceneId::Lobby);
 }
 
 TEST_F(ShopTest, TheMonthlyCapStopsPacksAndTheChanceBeforeTheStore) {
@@ -273,6 +283,8 @@ TEST_F(ShopTest, TheCountersChooseTheTab) {
         tap(counter);
         EXPECT_TRUE(drive().canTap(ware));
     }
+    drive().tap("TouchBalance");
+    untilRequest(8050);
 }
 
 TEST_F(ShopTest, TheBackKeyClosesPopUpsAndWaitsForTheServer) {
@@ -280,7 +292,7 @@ TEST_F(ShopTest, TheBackKeyClosesPopUpsAndWaitsForTheServer) {
     tap("Select_Item");
     tap("Card_8");
     drive().back();
-    drive().wait(0.3);
+    drive().wait(0.7);
     EXPECT_FALSE(drive().isVisible("ClickOkay_Btn"));
 
     // The client believes that it can pay, and the server knows better.

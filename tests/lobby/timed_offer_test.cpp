@@ -26,6 +26,12 @@ TEST_F(TimedOfferTest, ItOutlastsACancelledPaymentAndEndsWithAPaidOne) {
     buy();
     drive().tap("CancelPayment");
     drive().wait(0.5);
+    // The back key still asks whether to quit, and takes the question back.
+    for (const bool asking : {true, false}) {
+        drive().back();
+        drive().wait(0.7);
+        EXPECT_EQ(drive().canTap("ShowShopChancePopUp"), !asking);
+    }
 
     drive().tap("ShowShopChancePopUp");
     drive().wait(0.3);

@@ -83,8 +83,8 @@ void Checkout::ClickOkay_Btn() {
     shop_.view.twoButtonPopUp->setIn(false);
 
     const auto refusal = checkBalance(User::Instance(), chosen_.currency, chosen_.price);
-    // The store tells nobody of a cancelled payment, so a pack is not waited for.
-    shop_.canOut = refusal || (chosen_.storeProduct && !chosen_.isChance);
+    // The store tells nobody of a cancelled payment, so what is paid there is not waited for.
+    shop_.canOut = refusal || chosen_.storeProduct;
     if (refusal) return shop_.ShowOnoButtonPopUp(*refusal);
 
     shop_.chanceOrdered = chosen_.isChance;

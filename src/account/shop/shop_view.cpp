@@ -117,6 +117,7 @@ ShopView buildShopView(const Ref<Node>& content, const Ref<Node>& popUps, bool s
     view.purchasePopUp = popUps->add<PurchasePopUp>(false);
     view.offerPopUp = popUps->add<PurchasePopUp>(true);
     view.twoButtonPopUp = popUps->add<MessagePopUp>(MessageStyle{.ok = "구매", .cancel = "취소"});
+    view.purchasePopUp->moveOutSeconds = view.offerPopUp->moveOutSeconds = view.twoButtonPopUp->moveOutSeconds = 0.6f;
     view.oneButtonPopUp = popUps->add<MessagePopUp>();
     // From behind the panel, so that it never hides the text.
     view.confetti = view.oneButtonPopUp->add<Particles>(effects::confetti()).at(0, 150).atDepth(-0.5f);

@@ -25,6 +25,7 @@ void addBadge(const Ref<Node>& anchor, OfferView& view) {
 
 void addPopUp(const Ref<Node>& popUps, OfferView& view) {
     view.ShopChancePopUp = popUps->add<PopUp>(PopUpStyle{.title = "스페셜 구매 찬스", .size = {730, 520}}).at(0, -10);
+    view.ShopChancePopUp->moveOutSeconds = 0.6f;
     const Ref<Node> body = view.ShopChancePopUp->body();
 
     const auto poster = view.ShopChanceMain_Sprite = body->add<Sprite>("special_img_chance1").at(0, 72);
