@@ -105,7 +105,7 @@ Ref<Node> addExplanation(const Ref<Node>& parent, const Topic& topic) {
     oscillate(frame, Property::Opacity, 0.6f, 1, 1.2f);
 
     const Vec2 edge = control.centre() + topic.side * control.size() / 2.f;
-    const float heading = std::atan2(-topic.side.y, -topic.side.x) / toRadians(1);
+    const float heading = angleOf(-topic.side);
     const auto arrow = group->add().at(edge + topic.side * kReach / 2.f).turned(heading)->add<Sprite>("icon_arrow");
     oscillate(arrow.sized(36, 36), Property::X, -4, 3, 0.9f);
 

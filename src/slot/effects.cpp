@@ -35,7 +35,12 @@ void EffectTransition::Play(Spindrel& slot, bool isOut, std::function<void()> on
     };
     pose(0);
     auto timeline = std::make_shared<Timeline>();
-    timeline->Join({.duration = duration, .onComplete = std::move(onComplete), .onUpdate = pose}, wait);
+    const auto finish = [onComplete = std::move(onComplete), pose, node, isOut] {
+        onComplete();
+        // What was put away must be whole again if it is brought back without a transition.
+        if (isOut && node && !node->shown()) pose(0);
+    };
+    timeline->Join({.duration = duration, .onComplete = finish, .onUpdate = pose}, wait);
     slot.playEffect(std::move(timeline));
 }
 

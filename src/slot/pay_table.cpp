@@ -43,10 +43,12 @@ void PayTableGen::Generate() const {
     const int count = static_cast<int>(symbols.size());
     for (int i = 0; i < count; ++i) {
         const PayTableItem pays = describePays(symbols[i], slot.config.reelLength);
-        const auto item = target->add().at(gridPlace(i, count, skin.columns, skin.size)).named("PayTableItem");
-        item->add<Sprite>(pays.sprite).sized(Vec2{skin.size.y * 0.8f}).at(-skin.size.x * 0.28f, 0);
-        addColumn(item, pays.chains, skin.size.x * 0.02f, skin.text);
-        addColumn(item, pays.payouts, skin.size.x * 0.24f, skin.text);
+        const auto item = skin.background.addTo(target, skin.size)
+                              .at(gridPlace(i, count, skin.columns, skin.size + skin.spacing))
+                              .named("PayTableItem");
+        item->add<Sprite>(pays.sprite).sized(Vec2{skin.size.y * 0.7f}).at(-skin.size.x * 0.25f, 0);
+        addColumn(item, pays.chains, skin.size.x * 0.04f, skin.chain);
+        addColumn(item, pays.payouts, skin.size.x * (pays.chains.empty() ? 0.2f : 0.28f), skin.payout);
     }
 }
 

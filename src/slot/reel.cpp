@@ -106,11 +106,15 @@ void SymbolHolder::wrap() {
 void SymbolHolder::place() {
     cell_->setPositionIn(*reel.node, {0, y_});
     if (cell_->parent() == reel.node.get()) cell_->depth = depth_;
+    // The screen clips to an upright box, which would let hidden rows show while the machine turns.
+    const float reach = (slot_.mainScreen->size.y + slot_.layout.sizeSymbol.y) / 2;
+    cell_->show(std::abs(reel.node->position.y + y_) < reach);
 }
 
 void SymbolHolder::setLifted(bool lifted) {
     if (cell_) cell_->destroy();
     cell_ = (lifted ? slot_.node : reel.node)->add();
+    if (slot_.skin.symbolHolder.faceFront) cell_.turned(-angleOf(cell_->toScreen().xAxis));
     backgroundImage = cell_->add<Sprite>().sized(slot_.layout.sizeSymbol);
     image = cell_->add<Sprite>().sized(slot_.layout.sizeSymbol);
     RefreshImage();

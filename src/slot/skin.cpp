@@ -20,9 +20,7 @@ Ref<Node> TrailSkin::addTo(const Ref<Node>& parent, std::span<const Vec2> points
             stretch = picture;
         }
         const Vec2 along = points[i] - points[i - 1];
-        stretch.at(points[i - 1] + along / 2.f)
-            .sized(length(along), thickness)
-            .turned(std::atan2(along.y, along.x) / toRadians(1));
+        stretch.at(points[i - 1] + along / 2.f).sized(length(along), thickness).turned(angleOf(along));
     }
     return trail;
 }

@@ -19,6 +19,11 @@ struct LineSkin {
     TextStyle number{.size = 20, .color = palette::kLacquer, .font = Font::Bold};
 };
 
+struct HolderSkin {
+    /// Keeps the symbols upright on a machine that is turned, as one whose reels run sideways.
+    bool faceFront = false;
+};
+
 struct TrailSkin {
     /// Stretched along each stretch; plain colour when empty.
     std::string sprite;
@@ -31,9 +36,12 @@ struct TrailSkin {
 };
 
 struct PayTableSkin {
-    Vec2 size{240, 120};
+    Decal background;
+    Vec2 size{240, 128};
+    Vec2 spacing{12};
     int columns = 4;
-    TextStyle text{.size = 20};
+    TextStyle chain{.size = 20, .color = palette::kMuted};
+    TextStyle payout{.size = 20, .color = palette::kGold, .font = Font::Bold};
 };
 
 /// What the machine's parts look like.
@@ -41,6 +49,7 @@ struct SkinManager {
     /// Fills empty strip positions.
     Symbol* defaultSymbol = nullptr;
     LineSkin line;
+    HolderSkin symbolHolder;
     /// Backgrounds.
     Decal row;
     Decal reel;

@@ -21,6 +21,7 @@ Spindrel::Spindrel(const Ref<Node>& parent)
 void Spindrel::Activate() {
     wasShown_ = true;
     Initialize();
+    host().setTimeScale(1);
     node->show();
     effects.transitionIn.Play(*this, false, [this] { _Activate(); });
 }

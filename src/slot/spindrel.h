@@ -9,6 +9,7 @@
 #include "slot/effects.h"
 #include "slot/skin.h"
 #include "slot/slot_event.h"
+#include "slot/symbol_gen.h"
 
 namespace darov::Rotaval {
 
@@ -94,6 +95,7 @@ public:
     SkinManager skin;
     SlotLayouter layout{*this};
     SymbolManager symbolManager{*this};
+    SymbolGen symbolGen{*this};
     LineManager lineManager;
     SlotModeManager modes{*this};
     SlotEffectManager effects{*this};

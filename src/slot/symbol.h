@@ -34,13 +34,16 @@ struct Symbol {
     std::string _pays = "0,0,0,0,0";
     PayType payType = PayType::Normal;
     MatchType matchType = MatchType::Normal;
-    /// Its weight in SymbolManager::GetRandomSymbol.
+    /// For SymbolGen: its weight, and how often each strip holds it at least.
     float frequency = 50;
+    int minCountPerReel = 0;
 
     std::vector<int> pays;
     /// The shortest chain that pays; -1 when none does.
     int minChains = -1;
     bool ignoreThisRound = false;
+    /// How often SymbolGen last put it on each strip.
+    std::vector<int> log;
 
     void Validate();
     /// Whether this symbol extends a chain of `other`.

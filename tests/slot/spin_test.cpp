@@ -89,6 +89,48 @@ TEST_F(Spin, StripsOfAnyLengthAreShuffledWholeAndDealtFromTheBottom) {
     EXPECT_THAT(dealt, ElementsAre(2, 1, 0, 29, 28));
 }
 
+TEST_F(Spin, GeneratedStripsHoldTheMinimumsAndAreFilledByFrequency) {
+    for (Symbol& kind : slot.symbolManager.symbols) kind.frequency = 0;
+    symbol('A')->frequency = 3;
+    symbol('B')->frequency = 1;
+    symbol('S')->minCountPerReel = 2;
+    slot.config.symbolsPerReel = 402;
+    start(slot.symbolGen.Generate());
+
+    for (const Reel& reel : slot.reels) {
+        const auto count = [&](char name) { return std::ranges::count(reel.symbols, symbol(name)); };
+        EXPECT_EQ(count('S'), 2);
+        EXPECT_EQ(count('A') + count('B'), 400);
+        EXPECT_NEAR(count('A'), 300, 40);
+        EXPECT_EQ(symbol('A')->log.at(reel.index), count('A'));
+    }
+
+    symbol('W')->minCountPerReel = 1000;
+    EXPECT_EQ(slot.symbolGen.Generate().symbols.back(), Strip(402, symbol('W')));
+}
+
+TEST_F(Spin, SymbolsThatFaceFrontStayUprightOnATurnedMachine) {
+    slot.node.turned(90);
+    slot.skin.symbolHolder.faceFront = true;
+    start();
+    SymbolHolder& cell = *slot.GetVisibleHolders().front();
+    EXPECT_NEAR(cell.image->toScreen().xAxis.x, 1, 1e-4);
+    cell.setLifted(true);
+    EXPECT_NEAR(cell.image->toScreen().xAxis.x, 1, 1e-4);
+}
+
+TEST_F(Spin, ActivationBringsTimeBackToItsNormalPace) {
+    engine.setTimeScale(0.25);
+    slot.node->hide();
+    slot.layout.Refresh();
+    engine.step(0.04);
+    EXPECT_FLOAT_EQ(engine.deltaTime(), 0.01f);
+
+    slot.Activate();
+    engine.step(0.04);
+    EXPECT_FLOAT_EQ(engine.deltaTime(), 0.04f);
+}
+
 TEST_F(Spin, ReelsRestWithEveryRowFilledInStripOrderWhateverTheFrames) {
     start();
     Random chance(7);
@@ -110,6 +152,20 @@ TEST_F(Spin, ReelsRestWithEveryRowFilledInStripOrderWhateverTheFrames) {
             }
         }
     }
+}
+
+TEST_F(Spin, AMachineThatFadedOutComesBackWholeAndShowsOnlyItsVisibleRows) {
+    slot.effects.transitionOut.disableTransition = false;
+    start();
+    slot.Deactivate(false);
+    drive.wait(3.1);
+    EXPECT_FALSE(slot.node->shown());
+
+    slot.Activate();
+    EXPECT_EQ(slot.node->opacity, 1);
+    EXPECT_EQ(slot.node->scale, Vec2{1});
+    const auto isDrawn = [](const SymbolHolder& holder) { return holder.image->shown(); };
+    EXPECT_EQ(std::ranges::count_if(slot.reels.front().holders, isDrawn), 3);
 }
 
 TEST_F(Spin, TheTransitionsAndTheIntroHoldPlayBackAndLeaveNothingBehind) {

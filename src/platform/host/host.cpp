@@ -114,8 +114,9 @@ void Host::step(double seconds) {
     pollNetwork();
     if (paused_) return;
 
-    deltaTime_ = static_cast<float>(std::min(seconds, kLongestFrame));
-    scheduler_.advance(std::min(seconds, kLongestFrame));
+    const double frame = std::min(seconds, kLongestFrame) * timeScale_;
+    deltaTime_ = static_cast<float>(frame);
+    scheduler_.advance(frame);
     if (nextScene_) changeScene();
     notify(&Behaviour::onFrame);
     scheduler_.resumeDue();

@@ -83,6 +83,8 @@ public:
     /// Seconds of frames run so far, and the length of this one.
     double time() const { return scheduler_.time(); }
     float deltaTime() const { return deltaTime_; }
+    /// How fast frames' time runs. The calendar keeps its own pace.
+    void setTimeScale(double scale) { timeScale_ = scale; }
     DateTime now() const { return calendarBase_.plusSeconds(calendarSeconds_); }
     int utcOffsetSeconds() const { return options_.utcOffsetSeconds; }
     void setCalendar(DateTime time, std::optional<int> utcOffsetSeconds = {});
@@ -140,6 +142,7 @@ private:
     std::optional<int> nextScene_;
 
     float deltaTime_ = 0;
+    double timeScale_ = 1;
     DateTime calendarBase_;
     double calendarSeconds_ = 0;
     Reachability reachability_ = Reachability::LocalNetwork;

@@ -28,6 +28,11 @@ inline Vec2 direction(float degrees) {
     return {std::cos(toRadians(degrees)), std::sin(toRadians(degrees))};
 }
 
+/// The inverse of direction().
+inline float angleOf(Vec2 v) {
+    return std::atan2(v.y, v.x) / toRadians(1);
+}
+
 struct Rect {
     Vec2 min{0};
     Vec2 max{0};
