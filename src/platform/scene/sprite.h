@@ -17,6 +17,7 @@ public:
     void setSprite(std::string_view spriteName);
     const std::string& spriteName() const { return spriteName_; }
     void setCollection(std::string collection);
+    const std::string& collection() const { return collection_; }
     void setImage(SharedImage image);
     const SharedImage& image() const { return image_; }
 

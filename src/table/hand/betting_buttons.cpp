@@ -1,10 +1,8 @@
 #include "table/hand/betting_buttons.h"
 
-#include <fmt/core.h>
-
 #include "core/net/make_code.h"
 #include "core/net/network.h"
-#include "platform/io/preferences.h"
+#include "core/state/betting_order.h"
 #include "table/table.h"
 
 namespace darov::table {
@@ -13,12 +11,10 @@ namespace {
 constexpr float kDarkBrightness = 0.3f;
 
 std::array<Bet, 6> storedButtonOrder() {
-    std::array<int, 6> stored{};
-    for (int position = 1; int& number : stored) {
-        number = preferences().getInt(fmt::format("Button_{}", position), position);
-        ++position;
-    }
-    return buttonOrder(stored);
+    constexpr std::array kById{kDie, kPping, kTadang, kCall, kQuarter, kHalf};
+    std::array<Bet, 6> order{};
+    std::ranges::transform(storedBettingOrder(), order.begin(), [&](int id) { return kById[id - 1]; });
+    return order;
 }
 
 }  // namespace

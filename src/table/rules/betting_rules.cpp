@@ -54,12 +54,4 @@ std::int64_t quarterAmount(std::int64_t pot, std::int64_t call) {
     return raiseAmount(pot, call, 4);
 }
 
-std::array<Bet, 6> buttonOrder(const std::array<int, 6>& stored) {
-    constexpr std::array kByNumber{kDie, kPping, kTadang, kCall, kQuarter, kHalf};
-    if (!std::ranges::is_permutation(stored, std::array{1, 2, 3, 4, 5, 6})) return kByNumber;
-    std::array<Bet, 6> order{};
-    std::ranges::transform(stored, order.begin(), [&](int number) { return kByNumber[number - 1]; });
-    return order;
-}
-
 }  // namespace darov::table

@@ -52,8 +52,4 @@ LitButtons litButtons(const Turn& turn);
 std::int64_t halfAmount(std::int64_t pot, std::int64_t call);
 std::int64_t quarterAmount(std::int64_t pot, std::int64_t call);
 
-/// The buttons from left to right, given the stored numbers (1 die, 2 삥, 3 따당, 4 call, 5 quarter, 6 half). Anything
-/// but the six numbers once each gives that order.
-std::array<Bet, 6> buttonOrder(const std::array<int, 6>& stored);
-
 }  // namespace darov::table
