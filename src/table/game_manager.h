@@ -18,6 +18,8 @@ public:
     GameManager();
     ~GameManager() override;
 
+    table::Table& features() { return *table_; }
+
     void userIn(int seat) override;
     void userOut(int seat) override;
     void showUserInfo(int seat) override;

@@ -56,11 +56,11 @@ def seal(hue, words):
 
 
 def winner():
-    leaf = path("M0 0Q-9-4-12-14Q-1-12 0 0Z", GILT, OUTLINE, 1)
-    laurel = "".join(place(x, y, leaf, 1.3, turn) for x, y, turn in
-                     ((66, 70, -50), (56, 62, -30), (50, 52, -10), (47, 41, 10), (48, 30, 32)))
-    return drawing(216, 120, shadowed(mirrored(108, laurel) + ribbon(108, 56, 150, 36)) + brushed(108, 42, "승리", 84)
-                   + plate(18, 77, 180, 34, LACQUER, 17, 1.5) + sparkle(160, 18, 10))
+    leaf = path("M0 0Q-9-4-12-14Q-1-12 0 0Z", GILT, OUTLINE, .8)
+    laurel = "".join(place(x, y, leaf, 1.05, turn) for x, y, turn in
+                     ((54, 50, -62), (43, 48, -38), (34, 43, -14), (28, 35, 12), (27, 26, 40)))
+    return drawing(192, 90, tablet(2, 12, 188, 74, "red", 12, 3) + mirrored(96, laurel) + brushed(96, 30, "승리", 62)
+                   + rect(10, 55, 172, 26, "#000", 8, opacity=.65) + sparkle(172, 14, 11))
 
 
 def bonus(words):
@@ -120,4 +120,4 @@ def pictures():
     yield "ingame_img_balloon_right", balloon(True)
     yield "ingame_img_best", drawing(64, 40, shadowed(solid(box_path(4, 5, 56, 28, 14), RUBY, "#ffe9b8", 3, .8))
                                      + word(32, 19, "추천", 17, "#5e0a0a"))
-    yield "ingame_img_shade", drawing(166, 174, rect(4, 4, 158, 166, "#000", 13, opacity=.55))
+    yield "ingame_img_shade", drawing(166, 174, blurred(rect(6, 6, 154, 162, "#000", 16, opacity=.5), 2.5))

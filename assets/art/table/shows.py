@@ -55,7 +55,7 @@ def pictures():
     yield "ingame_img_jackpot_win", jackpot_win()
     yield "ingame_img_38", bright38()
 
-    yield "ingame_txt_draw", drawing(480, 130, brushed(240, 62, "무승부", 112, fill=ICE))
-    yield "ingame_txt_94re", drawing(480, 130, brushed(240, 62, "구사 재경기", 112))
+    yield "ingame_txt_draw", drawing(480, 130, brushed(240, 66, "무승부", 88, fill=ICE))
+    yield "ingame_txt_94re", drawing(480, 130, brushed(240, 66, "구사 재경기", 84))
     yield "ingame_img_spotlight", drawing(520, 290, ellipse(260, 145, 260, 145, bloom(
-        (0, "#fff0c0", .5), (.62, "#ffe8b0", .36), (.82, "#ffe0a0", .2), (1, "#ffe0a0", 0))))
+        (0, "#ffd878", .62), (.55, "#ffc050", .4), (.8, "#ffa838", .14), (1, "#ffa838", 0))))

@@ -4,6 +4,8 @@
 
 #include "core/state/darov.h"
 #include "core/state/user.h"
+#include "platform/draw/catalogue.h"
+#include "platform/host/host.h"
 #include "platform/io/http.h"
 #include "platform/scene/sprite.h"
 
@@ -13,8 +15,10 @@ namespace {
 constexpr double kTimeout = 5;
 constexpr int kFallbackAvatar = 1;
 
+/// The number comes from the server, which may know avatars that we do not.
 std::string pictureOf(int avatar) {
-    return fmt::format("Character/char_{}", avatar);
+    const std::string picture = fmt::format("Character/char_{}", avatar);
+    return avatar == kFallbackAvatar || host().catalogue().hasPicture(picture) ? picture : pictureOf(kFallbackAvatar);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ void Snapshot::showSeat(const User& player) const {
 void Snapshot::restoreHand() {
     // A re-game is dealt whole, whatever state the server gives its one round.
     const bool lastCardOut = room.roomState >= kRoomSecondRound || room.drawGame;
-    if (lastCardOut && !hand.isSecondCard) hand.round = {};
+    if (lastCardOut != hand.isSecondCard) hand.round = {};
     hand.isSecondCard = lastCardOut;
 
     if (hand.isThreeCard() && room.roomState >= kRoomFirstRound && my.openCardNum == my.cardNum[1]) {
@@ -96,12 +96,16 @@ void Snapshot::showCards(const User& player) const {
 
 void Snapshot::resumeTurn() {
     constexpr float kSqueezeAllowance = 4;
-    if (room.roomState >= kRoomSecondRound && my.isFirst && !hand.isSecondCardBetting) {
-        hand.isFirstBetting = true;
-        room.remainTime3051 += kSqueezeAllowance;
+    if (room.roomState == kRoomFirstRound) {
+        if (my.isFirst) hand.isFirstBetting = my.bettingState == kNotActed;
+    } else {
+        // The first round had a bet, seen or not.
+        hand.isFirstCardFirstBetting = false;
+        if (my.isFirst && !hand.isSecondCardBetting) {
+            hand.isFirstBetting = true;
+            room.remainTime3051 += kSqueezeAllowance;
+        }
     }
-    // The first round had a bet, seen or not.
-    if (room.roomState >= kRoomSecondRound) hand.isFirstCardFirstBetting = false;
     table.turns.showNextTurn(room.remainTime3051);
 }
 

@@ -24,29 +24,29 @@ Ref<Node> addDropPanel(DropPanel& panel, const Ref<Node>& front, std::string nam
 }
 
 void addBanner(NoticesView& view, const Ref<Node>& front) {
-    const auto sheet = addDropPanel(view.noticePopObj, front, "noticePop", 2, {560, 140});
+    const auto sheet = addDropPanel(view.noticePopObj, front, "noticePop", 2, {520, 140});
     TextStyle text = style::wrapped(boldInk(23));
     text.lineHeight = 1.25f;
-    view.noticePopUpText = sheet->add<Label>("", text).sized(490, 96).named("noticePopUpText");
+    view.noticePopUpText = sheet->add<Label>("", text).sized(460, 96).named("noticePopUpText");
 }
 
 void addShutdown(NoticesView& view, const Ref<Node>& front) {
-    const auto sheet = addDropPanel(view.shutDownPopObj, front, "shutDownPop", 2.4f, {560, 140});
-    sheet->add<Sprite>("icon_warning").at(-214, 0);
-    view.timePopUpText = sheet->add<Label>("", boldInk(21)).at(30, 18).sized(410, 0);
+    const auto sheet = addDropPanel(view.shutDownPopObj, front, "shutDownPop", 2.4f, {520, 140});
+    sheet->add<Sprite>("icon_warning").at(-200, 0);
+    view.timePopUpText = sheet->add<Label>("", boldInk(21)).at(30, 18).sized(380, 0);
     view.timePopUpTimeText =
         sheet->add<Label>("", boldInk(23, palette::kRedInk)).at(30, -31).named("timePopUpTimeText");
 }
 
 void addJackpotNotice(NoticesView& view, const Ref<Node>& front) {
     const auto sheet =
-        addDropPanel(view.jackpotNoticePopObj, front, "jackpotNoticePop", 2.16f, {560, 140}, "panel_dark");
-    sheet->add<Sprite>("nav_jackpot").at(-200, 0);
+        addDropPanel(view.jackpotNoticePopObj, front, "jackpotNoticePop", 2.16f, {520, 140}, "panel_dark");
+    sheet->add<Sprite>("nav_jackpot").at(-184, 0);
     view.jackpotNoticeGameNameText =
         sheet->add<Label>("", style::playerText(style::strong(19, palette::kMuted))).at(-40, 38).sized(190, 0);
     sheet->add<Label>("잭팟 당첨!", style::strong(21, rgb(0xff8a70))).at(124, 38);
-    view.jackpotNoticeNickText = sheet->add<Label>("", style::playerText(style::strong(23))).at(50, 7).sized(380, 0);
-    view.jackpotNoticeMoneyText = sheet->add<Label>("", style::amount(32)).at(50, -30).sized(380, 0);
+    view.jackpotNoticeNickText = sheet->add<Label>("", style::playerText(style::strong(23))).at(50, 7).sized(350, 0);
+    view.jackpotNoticeMoneyText = sheet->add<Label>("", style::amount(32)).at(50, -30).sized(350, 0);
 }
 
 void addUserInfo(NoticesView& view, const Ref<Node>& front) {

@@ -79,15 +79,15 @@ void addResultMarks(SeatView& seat, const Ref<Node>& marks, int slot) {
     seat.jokboBack = low->add<Sprite>("ingame_img_jokbobg").sized(184, 50).hidden();
     seat.jokboTextImg = seat.jokboBack->add<Sprite>().named(numbered("jokbo", slot));
     seat.allinSpriteObj = low->add<Sprite>("ingame_img_allin").at(0, 22).named(numbered("allinLost", slot)).hidden();
-    seat.ddangSpriteObj = low->add<Sprite>("ingame_img_daengbg").at(0, 14).hidden();
+    seat.ddangSpriteObj = low->add<Sprite>("ingame_img_daengbg").at(0, own ? 6 : -10).hidden();
     seat.ddangMoneyText = seat.ddangSpriteObj->add<Label>("", style::strong(20, rgb(0xff9c8c)))
                               .at(0, -19)
                               .sized(160, 0)
                               .named(numbered("ddangMoneyText", slot));
     seat.winnerBack =
-        low->add<Sprite>("ingame_img_winner").at(0, own ? 22 : 6).named(numbered("winner", slot)).hidden();
-    seat.winMoneyText = seat.winnerBack->add<Label>("", style::amount(22))
-                            .at(0, -34)
+        low->add<Sprite>("ingame_img_winner").at(0, own ? 10 : -6).named(numbered("winner", slot)).hidden();
+    seat.winMoneyText = seat.winnerBack->add<Label>("", style::amount(21))
+                            .at(0, -23)
                             .sized(164, 0)
                             .named(numbered("winMoneyText", slot));
     seat.regameJoinSpriteObj = marks->add<Sprite>("ingame_img_enter").named(numbered("regameMark", slot)).hidden();

@@ -95,9 +95,9 @@ HighLightView buildHighLight(const Ref<Node>& space) {
 
 DrawBannerView buildDrawBanner(const Ref<Node>& space) {
     const auto add = [&](std::string_view picture) {
-        return space->add<Sprite>(picture).at(6.4f, 3.7f).atDepth(depth::kSqueeze).hidden();
+        return space->add<Sprite>(picture).at(6.4f, 3.72f).atDepth(depth::kSqueeze).hidden();
     };
-    return {add("panel_notice").sized(620, 104), add({}).named("drawText")};
+    return {add("panel_notice").sized(540, 80), add({}).named("drawText")};
 }
 
 }  // namespace darov::table

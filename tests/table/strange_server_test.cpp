@@ -1,0 +1,198 @@
+#include <fmt/core.h>
+
+#include "core/net/network.h"
+#include "core/state/darov.h"
+#include "support/scripted_peer.h"
+#include "table_test.h"
+
+namespace darov {
+namespace {
+
+using testing::ElementsAre;
+
+/// The player in seat 3 and one other in seat 0, with a server that the test speaks for.
+class StrangeServer : public TableTest {
+protected:
+    void SetUp() override {
+        Darov& darov = Darov::Instance();
+        darov.login_server_ip = ScriptedPeer::kIp;
+        darov.Login_Server_Port = peer.port();
+        my().card_back = 999;
+        Network::Instance().RequestLogin();
+        drive().wait(0.1);
+        // The start-up scenes are not listening yet.
+        loadScene(SceneId::Friends);
+        say(fmt::format(R"({{"code":3011,"channel":"twoCard_1","st":3,"vtc":0,"game":"twoCard","draw_game":"False",
+            "ia":777,"rp":"False","rs":0,"tgm":0,"star":"False","cl":[{},{}]}})",
+                        seat(3), seat(0)));
+        untilScene(SceneId::Table);
+        drive().wait(1.1);
+    }
+
+    static std::string seat(int number) {
+        return fmt::format(
+            R"({{"st":{},"id":"x","as":500000,"nn":"손님","pn":4040,"vc":"robot","pl":"False","d":"False",
+            "cd":"1,2","if":"False","iai":"False","isb":"False","cs":"False","aic":0,"hrk":88,"rk":2,"vote":"False",
+            "dcc":0,"oc":""}})",
+            number);
+    }
+
+    void say(std::string_view reply) {
+        peer.reply(reply);
+        drive().wait(0.05);
+    }
+
+    void deal() {
+        say(R"({"code":3121,"game":"twoCard","draw_game":"False","totalGameMoney":1554,"nextSeat":3,"clients":[
+            {"seat":3,"asset":499223,"betting":"True","isFirst":"True","card1":5,"card2":6,"playing":"True"},
+            {"seat":0,"asset":499223,"betting":"False","isFirst":"False","card1":3,"card2":8,"playing":"True"}]})");
+    }
+
+    void bet(int bettor, int state, std::int64_t amount, int next) {
+        say(fmt::format(R"({{"code":3311,"playing":"True","betting":"{}","die":"False","isFirst":"True","first_seat":3,
+            "nextBetting":{},"callAsset":{},"totalAsset":{},"over_betting":"False","goverment_limit":"False","clients":[],
+            "betted":[{{"seat":{},"bettingState":{},"asset":9,"bettingStageAsset":{},"bettingAsset":{}}}]}})",
+                        next == 3, next, amount, amount, bettor, state, amount, amount));
+    }
+
+    void lastCard() { say(R"({"code":3124,"nextSeat":3,"clients":[]})"); }
+
+    void result(std::string_view othersCards) {
+        const auto row = [](int number, std::string_view cards) {
+            return fmt::format(
+                R"({{"st":{},"fc":"False","as":600000,"oa":5,"da":0,"jb":"{}","po":1,"win":"{}","isai":"False",
+                "pl":"True","ja":0,"aic":0,"hrk":0,"rk":0,"draw_a":0,"draw":"False"}})",
+                number, cards, number == 3);
+        };
+        say(fmt::format(R"({{"code":3127,"ad":"False","draw_49":"False","cc":0,"block":"False","vc":0,"cl":[{},{}]}})",
+                        row(3, "5,6"), row(0, othersCards)));
+    }
+
+    ScriptedPeer& peer = launchWithScriptedPeer();
+};
+
+TEST_F(StrangeServer, UnknownNumbersFallBackAndOthersCardsStayHidden) {
+    EXPECT_TRUE(drive().showsText("777금"));
+    EXPECT_EQ(spriteOf("avatar0"), "Character/char_1");
+    EXPECT_EQ(spriteOf("border0"), "ingame_img_rank2");
+    EXPECT_FALSE(visible("kickButton") || visible("medal0"));
+    say(R"({"code":3041,"seat":0,"chat":1})");
+    drive().untilText("반갑다!", 1);
+    say(R"({"code":3071,"seat":1})");
+    drive().wait(1);
+    EXPECT_FALSE(visible("kickAgreeText"));
+
+    deal();
+    untilMyTurn();
+    EXPECT_THAT(cardsOf(0), ElementsAre(0));
+    EXPECT_EQ(room().users[0]->cardNum, (std::array{0, 0, 0}));
+}
+
+TEST_F(StrangeServer, ThePlayerWaitsAloneUntilSomebodyComes) {
+    say(R"({"code":3014,"seat":0,"vote_count":1})");
+    EXPECT_TRUE(visible("waiting2") && visible("kickButton") && !visible("userObj0"));
+    const auto arrive = [&](int number) {
+        say(fmt::format(R"({{"code":3013,"seat":{},"asset":1,"profile":2,"nickname":"새손님","id":"y","voice":"",
+            "hrk":1,"rk":3,"aic":51}})",
+                        number));
+    };
+    arrive(0);
+    EXPECT_FALSE(visible("waiting2") || visible("waiting0"));
+    EXPECT_EQ(spriteOf("border0"), "ingame_img_highrank1");
+    EXPECT_EQ(spriteOf("medal0"), "ingame_icon_medal_2");
+    deal();
+    arrive(4);
+    EXPECT_TRUE(visible("waiting1"));
+}
+
+TEST_F(StrangeServer, TheLargestBetFillsThePoolAndNoMore) {
+    deal();
+    untilMyTurn();
+    bet(0, 4, std::numeric_limits<std::int64_t>::max(), 3);
+    bet(0, 4, std::numeric_limits<std::int64_t>::max(), 0);
+    EXPECT_EQ(chipsOnTable(), 1000);
+    EXPECT_EQ(textOf("totalMoneyText"), "922경 3372조 0368억");
+
+    // The sweep of so many is still under way when the next hand wants chips.
+    result("1,2");
+    untilVisible("winner2");
+    deal();
+    drive().wait(12);
+    const auto seen = drive().visibleNodes();
+    EXPECT_EQ(std::ranges::count_if(seen, [](const SeenNode& one) { return one.sprite.starts_with("img_chip"); }), 42);
+}
+
+TEST_F(StrangeServer, APlayerWithNothingLeftCallsWithoutBeingAsked) {
+    deal();
+    untilMyTurn();
+    bet(3, 4, 100, 0);
+    my().asset = 0;
+    bet(0, 3, 200, 3);
+    EXPECT_EQ(litButtons(), "");
+    drive().wait(0.4);
+    EXPECT_EQ(peer.requests(3206).size(), 1);
+}
+
+TEST_F(StrangeServer, RepliesOutOfOrderLeaveTheTablePlayable) {
+    const std::vector<std::function<void()>> replies{
+        [&] { deal(); },
+        [&] { lastCard(); },
+        [&] { bet(0, 6, 0, 3); },
+        [&] { bet(3, 5, 10, 7); },
+        [&] { result("1"); },
+        [&] { result("1,2"); },
+        [&] { say(R"({"code":3125})"); },
+        [&] { say(R"({"code":3128,"seat":0})"); },
+        [&] { say(R"({"code":3123,"clients":[]})"); },
+        [&] { say(R"({"code":3211,"seat":0,"join":"True","betting_asset":1,"total_asset":2,"asset":3})"); },
+    };
+    Random random(7);
+    for (int round = 0; round < 40; ++round) {
+        for (int count = 0; count < 6; ++count) {
+            random.pick(replies)();
+            drive().wait(random.chance(0.7f) ? 0 : random.real(0, 3));
+        }
+        deal();
+        drive().wait(2);
+        ASSERT_EQ(litButtons(), "half die") << round;
+        ASSERT_THAT(cardsOf(2), ElementsAre(5)) << round;
+        ASSERT_THAT(cardsOf(0), ElementsAre(0)) << round;
+        ASSERT_FALSE(visible("hiddenCardCover") || visible("winner2") || visible("jokbo0")) << round;
+    }
+}
+
+TEST_F(StrangeServer, KeepAlivesAndSnapshotRequestsRepeat) {
+    peer.clear();
+    drive().pause();
+    drive().resume();
+    drive().wait(10.1);
+    EXPECT_EQ(peer.requests(0).size(), 2);
+    EXPECT_EQ(peer.requests(3050).size(), 6);
+}
+
+TEST_F(StrangeServer, ALostLinkIsTriedTwentyTimes) {
+    peer.refuse();
+    peer.drop();
+    drive().untilText("네트워크 연결이 끊어졌습니다.\n다시 로그인합니다.");
+    const double lost = host().time();
+    drive().untilText("네트워크에 연결할 수 없습니다.\n나중에 다시 시도해 주세요.", 60);
+    EXPECT_NEAR(host().time() - lost, 43, 1);
+
+    peer.refuse(false);
+    drive().wait(30);
+    EXPECT_EQ(peer.connections(), 1);
+    EXPECT_TRUE(visible("noticePopUpText"));
+    drive().tap("exitButton");
+    untilScene(SceneId::Splash);
+}
+
+TEST_F(TableTest, ALostLinkThatComesBackLeadsToTheLobby) {
+    sit("twoCard_2");
+    untilMyTurn();
+    server().dropLink();
+    untilScene(SceneId::Lobby);
+    EXPECT_EQ(my().asset, account().money);
+}
+
+}  // namespace
+}  // namespace darov
