@@ -150,7 +150,7 @@ LobbyView buildLobby(const Ref<Node>& content) {
     LobbyView view;
     content->add<Fill>(palette::kBlack.withAlpha(0.3f));
     content->add<Particles>(effects::petals())->play();
-    effects::addFigure(content, "figure_hostess").at(-398, -286).scaled(0.7f);
+    effects::addFigure(content, "figure_hostess").root.at(-398, -286).scaled(0.7f);
     addHeader(content, view);
     view.channels = addChannels(content);
     addNavigation(content, view);

@@ -15,7 +15,6 @@ constexpr const char* kShowConnect = "ShowConnect";
 constexpr const char* kDots = "ConnectLabelAni";
 
 constexpr int kGreetings = 7;
-constexpr double kBlinkSeconds = 0.13;
 
 constexpr float kStartHeight = -18;
 constexpr float kLeastEndHeight = 20;
@@ -37,18 +36,17 @@ void TitleScreen::setBGSound() {
 }
 
 void TitleScreen::ShowEyes() {
-    for (const Ref<Node>& eyelids : view_.eyelids) {
-        run(eye(eyelids, eyelids == view_.eyelids.front() ? 0.8 : host().random().between(2, 3)));
+    for (const Ref<Animator>& eyes : view_.eyes) {
+        run(eye(eyes, eyes == view_.eyes.front() ? 0.8 : host().random().between(2, 3)));
     }
 }
 
-Sequence TitleScreen::eye(Ref<Node> eyelids, double firstWait) {
+Sequence TitleScreen::eye(Ref<Animator> eyes, double firstWait) {
+    eyes->stop();
     co_await wait(firstWait);
     for (;;) {
-        eyelids->show();
-        co_await wait(kBlinkSeconds);
-        eyelids->hide();
-        co_await wait(host().random().between(3, 6) - kBlinkSeconds);
+        eyes->play("blink");
+        co_await wait(host().random().between(3, 6));
     }
 }
 

@@ -25,7 +25,7 @@ public:
     void startCameraZoomIn();
 
 private:
-    Sequence eye(Ref<Node> eyelids, double firstWait);
+    Sequence eye(Ref<Animator> eyes, double firstWait);
     Sequence ShowConnect();
     Sequence ConnectLabelAni();
     Sequence ZoomCameraZoomIn();

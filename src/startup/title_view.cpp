@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/state/darov.h"
+#include "core/ui/effects.h"
 #include "core/ui/theme.h"
 #include "platform/scene/animator.h"
 #include "platform/scene/particles.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr float kBackParallax = 0.6f;
 constexpr float kFrontParallax = 1.6f;
 
-struct Figure {
+struct CastMember {
     const char* sprite;
     Vec2 foot;
     float scale;
@@ -23,19 +24,12 @@ struct Figure {
 };
 
 /// Back to front.
-constexpr std::array<Figure, 4> kFigures{{
+constexpr std::array<CastMember, 4> kCast{{
     {"figure_gambler", {-432, -204}, 0.8f, 4.6f},
     {"figure_rogue", {422, -204}, 0.8f, 4.1f},
     {"figure_dancer", {-246, -240}, 0.74f, 3.7f},
     {"figure_hostess", {246, -240}, 0.74f, 4.3f},
 }};
-
-Ref<Node> addFigure(const Ref<Node>& parent, const Figure& figure) {
-    const auto body = parent->add().at(figure.foot).scaled(figure.scale);
-    body->add<Sprite>(figure.sprite).pivoted(0.5f, 0);
-    oscillate(body, Property::ScaleY, figure.scale, figure.scale * 1.008f, figure.breathSeconds);
-    return body->add<Sprite>(fmt::format("{}_blink", figure.sprite)).pivoted(0.5f, 0).hidden();
-}
 
 void addBrightCards(const Ref<Node>& parent) {
     const auto hand = parent->add();
@@ -108,8 +102,11 @@ TitleView buildTitleView(const Ref<Node>& stage) {
         const auto lantern = view.front->add<Sprite>("title_lantern").pivoted(0.5f, 1).at(side * 548, 486);
         oscillate(lantern, Property::Turn, -2 * side, 2 * side, 4.4f + side / 2);
     }
-    for (std::size_t index = 0; index < kFigures.size(); ++index) {
-        view.eyelids[index] = addFigure(view.front, kFigures[index]);
+    for (std::size_t index = 0; index < kCast.size(); ++index) {
+        const CastMember& member = kCast[index];
+        const effects::Figure figure = effects::addFigure(view.front, member.sprite, member.breathSeconds);
+        figure.root.at(member.foot).scaled(member.scale);
+        view.eyes[index] = figure.eyes;
     }
     addBrightCards(view.front);
     view.front->add<Sprite>("title_table").at(0, -269);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/scene/animator.h"
 #include "platform/scene/label.h"
 #include "platform/ui/animated_panel.h"
 
@@ -14,8 +15,8 @@ struct TitleView {
 
     Ref<Node> back;
     Ref<Node> front;
-    /// Closed eyes, hidden between blinks.
-    std::array<Ref<Node>, 4> eyelids;
+    /// Those of the four figures.
+    std::array<Ref<Animator>, 4> eyes;
 
     /// Transparent until the end of the pan.
     Ref<Node> MainTitle;

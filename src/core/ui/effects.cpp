@@ -1,6 +1,5 @@
 #include "core/ui/effects.h"
 
-#include "platform/scene/animator.h"
 #include "platform/scene/palette.h"
 
 namespace darov::effects {
@@ -85,17 +84,20 @@ Ref<Sprite> addRays(const Ref<Node>& parent, float side) {
     return rays;
 }
 
-Ref<Node> addFigure(const Ref<Node>& parent, const std::string& picture) {
-    const auto stand = parent->add();
-    const auto figure = stand->add<Sprite>(picture).pivoted(0.5f, 0);
-    oscillate(figure, Property::ScaleY, 1, 1.012f, 4);
+Figure addFigure(const Ref<Node>& parent, const std::string& picture, float breathSeconds) {
+    const auto root = parent->add();
+    const auto body = root->add<Sprite>(picture).pivoted(0.5f, 0);
+    oscillate(body, Property::ScaleY, 1, 1.01f, breathSeconds);
 
-    const auto lids = figure->add<Sprite>(picture + "_blink").pivoted(0.5f, 0).faded(0);
-    const auto blink = lids->add<Animator>();
-    const Track closing{lids, Property::Opacity, {{3.6f, 0}, {3.63f, 1}, {3.74f, 1}, {3.77f, 0}}};
-    blink->addState("blink", {.seconds = 4.3f, .loop = true, .tracks = {closing}});
-    blink->play("blink");
-    return stand;
+    const auto lids = body->add<Sprite>(picture + "_blink").pivoted(0.5f, 0).faded(0);
+    const auto blinkAt = [&](float time) {
+        return Track{lids, Property::Opacity, {{time, 0}, {time + 0.03f, 1}, {time + 0.14f, 1}, {time + 0.17f, 0}}};
+    };
+    const auto eyes = body->add<Animator>();
+    eyes->addState("blink", {.seconds = 0.2f, .tracks = {blinkAt(0)}});
+    eyes->addState("idle", {.seconds = 4.3f, .loop = true, .tracks = {blinkAt(3.6f)}});
+    eyes->play("idle");
+    return {root, eyes};
 }
 
 }  // namespace darov::effects

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/animator.h"
 #include "platform/scene/particles.h"
 #include "platform/scene/sprite.h"
 
@@ -23,7 +24,14 @@ ParticleStyle confetti();
 /// The slowly turning sunburst behind a prize.
 Ref<Sprite> addRays(const Ref<Node>& parent, float side);
 
-/// A half-length figure that breathes and blinks. Its origin is the middle of its lower edge.
-Ref<Node> addFigure(const Ref<Node>& parent, const std::string& picture);
+/// A half-length figure that breathes and blinks.
+struct Figure {
+    /// Its origin is the middle of the lower edge.
+    Ref<Node> root;
+    /// Blinks evenly by itself. For another rhythm, stop it and play "blink" each time.
+    Ref<Animator> eyes;
+};
+
+Figure addFigure(const Ref<Node>& parent, const std::string& picture, float breathSeconds = 4);
 
 }  // namespace darov::effects

@@ -41,7 +41,7 @@ void addEventEffects(RouletteView& view, const Ref<Node>& parent) {
 
 RouletteView buildRoulette(const Ref<Node>& content, const Ref<Node>& popUps) {
     RouletteView view{.frame = addGameFrame(content, "행운의 룰렛")};
-    effects::addFigure(content, "figure_dancer").at(-462, -326).scaled(0.9f);
+    effects::addFigure(content, "figure_dancer").root.at(-462, -326).scaled(0.9f);
     addStartPanel(view, content);
 
     view.DardScreen = content->add().faded(0);
