@@ -226,7 +226,6 @@ EFFECTS = {
         (0, 0.8, drum()), (0, 0.4, run(pluck, RISING, 0.04)), (0.05, 0.6, scatter(lambda: slap(0.2), 10, 0.6))]),
     # Lucky roulette
     "roulette_wheel": (5.0, SOFT, 0.08, roulette_wheel),
-    "roulette_tick": (0.08, FAINT, 0, lambda: [(0, 1, block(1300))]),
     "result_good": (3.2, LOUD, 0.3, lambda: fanfare_big() + [(0, 0.35, scatter(coin, 24, 1.2))]),
     "result_bad": (1.4, NORMAL, 0.2, fail),
     # Jewel mining
