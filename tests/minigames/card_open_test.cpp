@@ -171,6 +171,19 @@ TEST_F(CardOpenTest, ARefusedReGameEndsTheDoubling) {
     untilScene(SceneId::MiniGameHub);
 }
 
+TEST_F(CardOpenTest, AReGameAnnouncedForAnotherHandOrBetweenRoundsLocksNothing) {
+    ScriptedPeer& peer = openScripted();
+    peer.answer(200, R"({"code":201,"card_1":2,"card_2":3,"recount":0,"reward_asset":1,"coin":70})");
+    peer.answer(210, R"({"code":212})");
+    drive().tap("TouchStartBtn");
+    pickTwo();
+    untilIdle();
+    peer.reply(R"({"code":212})");
+    drive().wait(0.1);
+    drive().back();
+    untilScene(SceneId::MiniGameHub);
+}
+
 TEST_F(CardOpenTest, ARoundThatComesOutOfTurnReplacesTheOneInPlay) {
     ScriptedPeer& peer = openScripted();
     peer.answer(200, R"({"code":201,"card_1":3,"card_2":8,"recount":0,"reward_asset":1,"coin":70})");

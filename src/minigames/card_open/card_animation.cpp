@@ -1,5 +1,7 @@
 #include "minigames/card_open/card_animation.h"
 
+#include "minigames/shared/keyframes.h"
+
 namespace darov::cardopen {
 namespace {
 
@@ -16,20 +18,15 @@ constexpr float kSettleSpeed = 2;
 constexpr float kLowestDepth = 11;
 constexpr float kHighestDepth = 18;
 
-void play(const Ref<Animator>& animator, const char* state, float speed) {
-    animator->speed = speed;
-    animator->play(state);
-}
-
 }  // namespace
 
 CardAnimation::CardAnimation(const CardViews& cards) : cards_(cards) {
     for (const CardView& card : cards_) {
         const auto back = card.animator_back;
         const auto front = card.animator;
-        back->addEvent(kBackAway, {kTurnSeconds, [front] { play(front, kFrontShow, kTurnSpeed); }});
-        front->addEvent(kFrontHide, {kTurnSeconds, [back] { play(back, kBackReturn, kTurnSpeed); }});
-        back->addEvent(kBackReturn, {kTurnSeconds, [back] { play(back, kSettle, kSettleSpeed); }});
+        back->addEvent(kBackAway, {kTurnSeconds, [front] { playAt(front, kFrontShow, kTurnSpeed); }});
+        front->addEvent(kFrontHide, {kTurnSeconds, [back] { playAt(back, kBackReturn, kTurnSpeed); }});
+        back->addEvent(kBackReturn, {kTurnSeconds, [back] { playAt(back, kSettle, kSettleSpeed); }});
     }
     // Each step is reported once, by the card that ends it last.
     cards_.front().animator_back->addEvent(kGather, {kGatherSeconds, [this] { run(EndGather_Card()); }});
@@ -45,12 +42,12 @@ void CardAnimation::stack() {
 
 void CardAnimation::Gather_Cards() {
     audio_.play("whoosh");
-    for (std::size_t slot = 0; slot < kSlots; ++slot) play(cards_[slot].animator_back, kGather, kGatherSpeed[slot]);
+    for (std::size_t slot = 0; slot < kSlots; ++slot) playAt(cards_[slot].animator_back, kGather, kGatherSpeed[slot]);
 }
 
 Sequence CardAnimation::EndGather_Card() {
     co_await wait(0.1);
-    for (const CardView& card : cards_) play(card.animator_back, kLift, kLiftSpeed);
+    for (const CardView& card : cards_) playAt(card.animator_back, kLift, kLiftSpeed);
     co_await wait(0.1);
     co_await SendCard();
 }
@@ -58,7 +55,7 @@ Sequence CardAnimation::EndGather_Card() {
 Sequence CardAnimation::SendCard() {
     co_await wait(0.5);
     for (std::size_t slot = 0; slot < kSlots; ++slot) {
-        play(cards_[slot].animator_back, kDeal, kDealSpeed);
+        playAt(cards_[slot].animator_back, kDeal, kDealSpeed);
         if (slot % 2 == 0) audio_.play("sound_card");
         co_await wait(0.02);
         cards_[slot].body->depth = kLowestDepth + static_cast<float>(slot);
@@ -69,15 +66,15 @@ Sequence CardAnimation::SendCard() {
 }
 
 void CardAnimation::Flip(std::size_t slot) {
-    play(cards_[slot].animator_back, kBackAway, kTurnSpeed);
+    playAt(cards_[slot].animator_back, kBackAway, kTurnSpeed);
 }
 
 void CardAnimation::Flip_Other(std::size_t slot) {
-    play(cards_[slot].animator_back, kBackAway, kInstantSpeed);
+    playAt(cards_[slot].animator_back, kBackAway, kInstantSpeed);
 }
 
 void CardAnimation::ResetCardFront() {
-    for (const CardView& card : cards_) play(card.animator, kFrontHide, kTurnSpeed);
+    for (const CardView& card : cards_) playAt(card.animator, kFrontHide, kTurnSpeed);
 }
 
 void CardAnimation::rest() {

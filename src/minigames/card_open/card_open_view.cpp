@@ -59,8 +59,6 @@ CardOpenView buildCardOpen(const Ref<Node>& content, const Ref<Node>& popUps) {
     // The board is all the explanation this game needs.
     view.frame.howTo->hide();
     view.frame.starChip->position.x = 497;
-    view.frame.hint->setText(
-        "여덟 장 중 두 장을 골라 나온 족보대로 당첨금을 받습니다. 구사가 나오면 당첨금을 두 배로 걸고 다시 합니다.");
 
     addMat(content, view);
     view.board = content->add<RewardBoard>().at(kColumnX, 26);

@@ -5,7 +5,6 @@
 #include "core/net/make_code.h"
 #include "core/net/network.h"
 #include "core/replies/parse_code.h"
-#include "core/state/scenes.h"
 #include "core/state/user.h"
 #include "core/text/money_text.h"
 #include "table/rules/jokbo_grade.h"
@@ -39,7 +38,7 @@ void showFace(const CardView& card, int id, Color color) {
 }  // namespace
 
 SelectDDangManager::SelectDDangManager() : view_(buildCardOpen(content, popUps)), card_animation(view_.cards) {
-    view_.frame.back.onTap(BIND(ClickBack));
+    ParseCode::Instance().ddangController = this;
     view_.frame.starChip.onTap(BIND(TouchStarChip));
     view_.Start_Btn.onTap(BIND(TouchStartBtn));
     view_.OneButtonPopUp->onClose(BIND(CloseOneButtonPopUP));
@@ -48,14 +47,12 @@ SelectDDangManager::SelectDDangManager() : view_(buildCardOpen(content, popUps))
     card_animation.EndGo = [this] { ShowSelectTouch(); };
     card_animation.dealt = [this] { CardTouchPossible = true; };
     card_animation.EndCardReset = [this] { ResetComplite(); };
-    notices.boldEndText = false;
 }
 
 void SelectDDangManager::start() {
-    notices.showHeld();
-    after(0.1, [this] { isUpdate = true; });
-    ParseCode::Instance().ddangController = this;
-    send(MakeCode::sendCode_Zero());
+    beginGame(view_.frame, {"여덟 장 중 두 장을 골라 나온 족보대로 당첨금을 받습니다.",
+                            "구사가 나오면 당첨금을 두 배로 걸고 스타칩 없이 다시 합니다.",
+                            "획득한 당첨금은 수신함으로 지급됩니다."});
 }
 
 void SelectDDangManager::TouchStartBtn() {
@@ -82,10 +79,14 @@ void SelectDDangManager::GameStart(const CardOpenRound& round) {
 
 void SelectDDangManager::DDangMiniGameFail() {
     abandonRound();
-    touchPossible = true;
     view_.DardScreen->fadeTo(0, kDimSeconds);
     view_.frame.showStarChips();
     offerRound(0.05);
+}
+
+void SelectDDangManager::ReceviceSelect2Card_regame() {
+    // Between rounds nothing would give the buttons back.
+    if (!view_.Start_Btn->visible) touchPossible = false;
 }
 
 void SelectDDangManager::ShowSelectTouch() {
@@ -188,6 +189,7 @@ void SelectDDangManager::abandonRound() {
 }
 
 void SelectDDangManager::offerRound(double glowDelay) {
+    touchPossible = true;
     // A refusal can be quicker than the delay with which the button hides.
     stop(kStartButton);
     view_.Start_Btn->show();
@@ -195,23 +197,12 @@ void SelectDDangManager::offerRound(double glowDelay) {
     view_.board->setRewardAsset(0);
 }
 
-void SelectDDangManager::onBackWithoutPopUp() {
-    if (isUpdate) ClickBack();
-}
-
 void SelectDDangManager::ClickBack() {
-    if (!std::exchange(touchPossible, false)) return;
-    playButtonSound();
-    loadScene(SceneId::MiniGameHub);
+    if (std::exchange(touchPossible, false)) MiniGameScene::ClickBack();
 }
 
 void SelectDDangManager::TouchStarChip() {
     if (touchPossible) goToStarChipShop();
-}
-
-void SelectDDangManager::CloseOneButtonPopUP() {
-    playButtonSound();
-    view_.OneButtonPopUp->close();
 }
 
 }  // namespace darov

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/screens/mini_game_screens.h"
-#include "core/ui/menu_scene.h"
 #include "minigames/card_open/card_animation.h"
 #include "minigames/card_open/card_open_view.h"
+#include "minigames/shared/mini_game_scene.h"
 
 namespace darov {
 
 /// The card-open game. The server has chosen both cards when a round begins: whichever two the player picks show them.
-class SelectDDangManager : public MenuScene, public CardOpenScreen {
+class SelectDDangManager : public MiniGameScene, public CardOpenScreen {
 public:
     SelectDDangManager();
 
@@ -16,17 +16,16 @@ public:
     void DDangMiniGameFail() override;
     void NotEnoughStarChip() override { DDangMiniGameFail(); }
     void ReceviceSelect2Card() override { touchPossible = true; }
-    void ReceviceSelect2Card_regame() override { touchPossible = false; }
+    void ReceviceSelect2Card_regame() override;
 
 private:
     void start() override;
-    void onBackWithoutPopUp() override;
 
     void TouchStartBtn();
     void TouchCard(std::size_t slot);
-    void ClickBack();
+    void ClickBack() override;
     void TouchStarChip();
-    void CloseOneButtonPopUP();
+    void CloseOneButtonPopUP() { closeWithClick(view_.OneButtonPopUp); }
 
     void ShowSelectTouch();
     Sequence showTouchText_Co();
@@ -54,7 +53,6 @@ private:
     bool isReGame = false;
     /// The buttons and the back key are served.
     bool touchPossible = true;
-    bool isUpdate = false;
 };
 
 }  // namespace darov

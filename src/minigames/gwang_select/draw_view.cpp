@@ -138,11 +138,6 @@ void addResult(DrawView& view, const Ref<Node>& parent, DrawEvents& events) {
                                         .events = {raise(1.2f, events, &DrawEvents::ResetCard)}});
 }
 
-void playAt(const Ref<Animator>& animator, const std::string& state, float speed) {
-    animator->speed = speed;
-    animator->play(state);
-}
-
 }  // namespace
 
 void DrawActor::play(const std::string& state, float speed) const {

@@ -13,4 +13,9 @@ Track evenTrack(const Ref<Node>& target, Property property, float seconds, const
     return track;
 }
 
+void playAt(const Ref<Animator>& animator, const std::string& state, float speed) {
+    animator->speed = speed;
+    animator->play(state);
+}
+
 }  // namespace darov

@@ -8,4 +8,6 @@ namespace darov {
 Track evenTrack(const Ref<Node>& target, Property property, float seconds, const std::vector<float>& values,
                 int times = 1);
 
+void playAt(const Ref<Animator>& animator, const std::string& state, float speed);
+
 }  // namespace darov
