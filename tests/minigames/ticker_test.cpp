@@ -46,5 +46,16 @@ TEST_F(TickerTest, AJewelCutsTheLineOffAndFollowsThreeSecondsLaterIfItIsRare) {
     }
 }
 
+TEST_F(TickerTest, InAGameItTakesTheHintsPlaceAndGivesItBack) {
+    loadScene(SceneId::Roulette);
+    drive().wait(1);
+    const Vec2 hint = drive().find("hint").rect.centre();
+    jackpot(1, "고니", 10'000);
+    EXPECT_NEAR(drive().find("ticker").rect.centre().y, hint.y, 2);
+    EXPECT_FALSE(drive().isVisible("hint"));
+    jewel(4);
+    EXPECT_TRUE(drive().isVisible("hint"));
+}
+
 }  // namespace
 }  // namespace darov

@@ -21,11 +21,10 @@ protected:
     const Ref<PopUpLayer> popUps;
     /// Call notices.showHeld() from start().
     SceneNotices notices;
+    JackPotInfomation ticker;
 
 private:
     bool onBack() final;
-
-    JackPotInfomation ticker_;
 };
 
 }  // namespace darov

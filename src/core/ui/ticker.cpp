@@ -79,21 +79,32 @@ void JackPotInfomation::ShowJewel() {
     announce(jewelLine(JackpotInfomationData::Instance()), kJewelDelay);
 }
 
+void JackPotInfomation::moveToBottom(const Ref<Node>& displaced) {
+    displaced_ = displaced;
+    JackPotInfomation_BG->position.y = (kSize.y - kDesignSize.y) / 2;
+}
+
 void JackPotInfomation::announce(std::string text, double delay) {
     stopAll();
-    JackPotInfomation_BG.faded(0).hidden()->stopTweens();
+    JackPotInfomation_BG.faded(0)->stopTweens();
+    setShown(false);
     if (!text.empty()) run(showLine(std::move(text), delay));
 }
 
 Sequence JackPotInfomation::showLine(std::string text, double delay) {
     if (delay > 0) co_await wait(delay);
     JackPotInfomation_Label->setText(std::move(text));
-    JackPotInfomation_BG->show();
+    setShown(true);
     JackPotInfomation_BG->fadeTo(1, 0.5f);
     co_await wait(kShownSeconds);
     JackPotInfomation_BG->fadeTo(0, 0.1f);
     co_await wait(0.1);
-    JackPotInfomation_BG->hide();
+    setShown(false);
+}
+
+void JackPotInfomation::setShown(bool shown) {
+    JackPotInfomation_BG->show(shown);
+    if (displaced_) displaced_->show(!shown);
 }
 
 }  // namespace darov

@@ -32,6 +32,7 @@ const char* gameText(std::string_view game) {
 }  // namespace
 
 JackpotManager::JackpotManager() : view_(buildJackpot(content)) {
+    ticker.moveToBottom();
     view_.bar.back.onTap(BIND(ClickOut_Btn));
     view_.largeTabs[Total].onTap(BIND(SelectTotalTab));
     view_.largeTabs[Week].onTap(BIND(SelectWeekTab));

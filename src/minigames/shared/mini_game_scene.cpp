@@ -12,6 +12,7 @@ void MiniGameScene::beginGame(const GameFrame& frame, std::vector<std::string> h
     send(MakeCode::sendCode_Zero());
     notices.boldEndText = false;
     notices.showHeld();
+    ticker.moveToBottom(frame.hint);
     run(ChangeHintLabel(frame.hint, std::move(hints)));
     after(0.1, [this] { isUpdate = true; });
 }
