@@ -73,14 +73,14 @@ TEST_F(JewelMine, AFailureBreaksTheJewelUnlessItWasDefended) {
     enchant("Touch_Defence_Enchant_Btn", false);
     drive().untilText("강 화 실 패");
     EXPECT_EQ(drive().find("resultJewel").sprite, "jewel_img_j3");
-    EXPECT_TRUE(heard("jewel_kept"));
+    EXPECT_TRUE(heard("jewel_kept") && drive().isVisible("shield"));
     EXPECT_THAT(reminders(), testing::IsEmpty());
     tap("CloseLevelUpPopUp");
 
     enchant("Touch_Normal_Enchant_Btn", false);
     drive().untilText("강 화 실 패");
     EXPECT_EQ(drive().find("resultJewel").sprite, "jewel_img_broken_j3");
-    EXPECT_FALSE(drive().isVisible("successLight"));
+    EXPECT_FALSE(drive().isVisible("successLight") || drive().isVisible("shield"));
     EXPECT_EQ(reminders().size(), 1u);
 
     drive().tap("CloseLevelUpPopUp");

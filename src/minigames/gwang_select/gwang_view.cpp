@@ -8,8 +8,7 @@
 namespace darov {
 namespace {
 
-/// Clear of the ticker.
-constexpr float kHeadY = 207;
+constexpr float kHeadY = 228;
 
 BetBoardView::Choice addChoice(const Ref<Node>& parent, int value, float x) {
     const auto place = parent->add().at(x, 4);
@@ -83,6 +82,7 @@ GwangView buildGwangSelect(const Ref<Node>& content, const Ref<Node>& popUps) {
 
     view.warningPopUp = popUps->add<MessagePopUp>();
     view.confirmPopUp = popUps->add<MessagePopUp>(MessageStyle{.cancel = "취소"});
+    view.confirmPopUp->moveOutSeconds = kQuestionCloseSeconds;
     view.donePopUp = popUps->add<MessagePopUp>();
     view.result = addResultPopUp(popUps);
     addHistoryPopUp(view, popUps);

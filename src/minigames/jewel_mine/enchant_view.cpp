@@ -1,6 +1,7 @@
 #include "minigames/jewel_mine/enchant_view.h"
 
 #include "core/ui/effects.h"
+#include "minigames/shared/game_frame.h"
 #include "minigames/shared/keyframes.h"
 
 namespace darov {
@@ -21,6 +22,7 @@ EnchantView::Method addMethod(const Ref<Node>& parent, float x, std::string_view
 
 void addPopUp(EnchantView& view, const Ref<Node>& popUps) {
     view.popUp = popUps->add<PopUp>(PopUpStyle{.title = "보석 강화", .size = {780, 540}, .closeButton = false});
+    view.popUp->moveOutSeconds = kQuestionCloseSeconds;
     const auto body = view.popUp->body();
     view.methods = {addMethod(body, -236, "jewel_icon_normal", "일반강화"),
                     addMethod(body, 0, "jewel_icon_special", "특별강화"),
@@ -40,6 +42,7 @@ Ref<Animator> addForge(const Ref<Node>& parent, const Ref<Node>& anvil) {
     const auto hammer = parent->add<Sprite>("jewel_hammer").pivoted(0.5f, 0.1f).at(186, 166);
     const auto sparks = parent->add<Particles>(effects::starBurst(18, 620)).at(0, 90);
     const auto ring = parent->add<Particles>(effects::ring(900));
+    const auto ward = parent->add<Particles>(effects::ring(520)).tinted(rgb(0x50abff));
     const auto confetti = parent->add<Particles>(effects::confetti());
     const auto splinters = parent->add<Particles>(ParticleStyle{.picture = "jewel_chip",
                                                                 .burst = 40,
@@ -71,18 +74,24 @@ Ref<Animator> addForge(const Ref<Node>& parent, const Ref<Node>& anvil) {
     for (const char* state : {"success", "kept", "broken"}) forge->addState(state, clip);
     forge->addEvent("success", {kOutcome, [ring] { ring->play(); }});
     forge->addEvent("success", {kOutcome, [confetti] { confetti->play(); }});
+    forge->addEvent("kept", {kOutcome, [ward] { ward->play(); }});
     forge->addEvent("broken", {kOutcome, [splinters] { splinters->play(); }});
     return forge;
 }
 
 void addOverlay(EnchantView& view, const Ref<Node>& popUps) {
-    view.overlay = popUps->add<Fill>(rgb(0x06040c, 0.96f)).named("enchantResult").atDepth(-1).hidden();
+    view.overlay = popUps->add<Fill>(rgb(0x06040c)).named("enchantResult").atDepth(-1).hidden();
+    view.overlay->add<Sprite>("fx_glow").sized(1300, 900).tinted(rgb(0x4a3878, 0.5f));
     view.resultBackground = view.overlay->add();
     view.light = effects::addRays(view.resultBackground, 820).named("successLight");
     view.resultBackground->add<Sprite>("panel_notice").sized(760, 100).at(0, 222);
     view.resultText = view.resultBackground->add<Label>("", style::amount(56)).at(0, 222).named("resultText");
     const auto prompt = view.resultBackground->add<Label>("화면을 터치해 주세요", style::strong(22, palette::kMuted));
-    oscillate(prompt.at(0, -250), Property::Opacity, 1, 0.35f, 1.4f);
+    oscillate(prompt.at(0, -262), Property::Opacity, 1, 0.35f, 1.4f);
+
+    view.shield = view.resultBackground->add().at(0, -170).named("shield");
+    view.shield->add<Sprite>("jewel_icon_defence").sized(68, 68).at(-182, 0);
+    view.shield->add<Label>("방어강화로 보석을 지켰습니다.", style::strong(27, rgb(0xbcdfff), Align::Left)).at(-136, 0);
 
     const auto anvil = view.overlay->add();
     view.jewel = anvil->add<Sprite>().named("resultJewel");

@@ -30,6 +30,8 @@ struct EnchantView {
     Ref<Node> resultBackground;
     Ref<Sprite> light;
     Ref<Label> resultText;
+    /// Says why a jewel that failed is still whole.
+    Ref<Node> shield;
 };
 
 EnchantView buildEnchant(const Ref<Node>& popUps);

@@ -140,6 +140,7 @@ void JewelEnchant::showResult(Outcome outcome) {
     const auto light = success ? successLight(grade) : std::nullopt;
     view_.light.tinted(light.value_or(Color{}))->show(light.has_value());
     view_.resultText.tinted(success ? palette::kGold : rgb(0xcbc3ae))->setText(success ? "강 화 성 공" : "강 화 실 패");
+    view_.shield->show(outcome == Outcome::Kept);
     view_.resultBackground->show();
     isBackBackTouchPossible = true;
 }

@@ -147,6 +147,7 @@ JewelView buildJewelMine(const Ref<Node>& content, const Ref<Node>& popUps, bool
 
     view.oneButtonPopUp = popUps->add<MessagePopUp>();
     view.twoButtonPopUp = popUps->add<MessagePopUp>(MessageStyle{.cancel = "취소"});
+    view.twoButtonPopUp->moveOutSeconds = kQuestionCloseSeconds;
     view.gradePopUp = addGradePopUp(popUps, event);
     view.howToPopUp = addHowToPopUp(
         popUps, {{"jewel_img_ore", "보석이 없으면 [003dc9]30분[-] 동안 채굴하여 에메랄드를 얻습니다."},

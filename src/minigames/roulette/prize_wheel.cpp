@@ -34,7 +34,7 @@ float deflection(float wheelDegrees) {
 PrizeWheel::PrizeWheel() : face_(add<Sprite>("roulette_face")) {
     for (std::size_t slice = 0; slice < prizes_.size(); ++slice) {
         const auto spoke = face_->add().turned(-kSliceDegrees * static_cast<float>(slice));
-        highlights[slice] = spoke->add<Sprite>("roulette_slice_light").at(0, 120).atDepth(1).hidden();
+        highlights[slice] = spoke->add<Sprite>("roulette_slice_light").at(0, 120).hidden();
         highlights[slice].named(fmt::format("highlight{}", slice));
         oscillate(highlights[slice], Property::Opacity, 1, 0.5f, 0.4f);
         prizes_[slice] = spoke->add<Sprite>().at(0, 146).scaled(0.94f).named(fmt::format("prize{}", slice));

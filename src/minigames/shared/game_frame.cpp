@@ -63,8 +63,7 @@ void showNotEnoughStarChips(MessagePopUp& popUp) {
 }
 
 void goToStarChipShop() {
-    constexpr int kStarChipTab = 3;
-    Darov::Instance().whereGoShop = kStarChipTab;
+    Darov::Instance().whereGoShop = kShopStarChipTab;
     loadScene(SceneId::Shop);
 }
 

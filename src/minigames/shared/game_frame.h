@@ -8,6 +8,9 @@
 // What the mini-games have in common on screen.
 namespace darov {
 
+/// A pop-up that asks before something is spent leaves more slowly than the rest.
+inline constexpr float kQuestionCloseSeconds = 0.6f;
+
 /// The bar above a game and the hint line under it. The game has the room from y = -312 to 280.
 struct GameFrame {
     /// Not automatic: a game decides when a charge is shown.

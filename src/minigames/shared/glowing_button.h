@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/theme.h"
+#include "platform/scene/animator.h"
 
 namespace darov {
 
@@ -10,6 +11,8 @@ struct GlowingButton {
 
     Ref<Button> button;
     Ref<Node> glow;
+    /// Lights the ring a moment after the button.
+    Ref<Animator> fuse;
 };
 
 GlowingButton addGlowingButton(const Ref<Node>& parent, std::string caption, ButtonLook look, Vec2 size, Vec2 position);
