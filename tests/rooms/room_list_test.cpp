@@ -1,11 +1,14 @@
 #include <fmt/core.h>
 
 #include "core/state/user.h"
+#include "core/text/money_text.h"
 #include "core/text/name_rules.h"
 #include "core/ui/list_view.h"
+#include "platform/scene/input.h"
 #include "platform/ui/text_input.h"
 #include "standin/table/tables.h"
 #include "support/game_test.h"
+#include "support/table_player.h"
 
 namespace darov {
 namespace {
@@ -22,6 +25,7 @@ class RoomList : public GameTest {
 protected:
     RoomList() {
         account();
+        server().tables().script() = standin::TableScript::calm(2);
         rooms() = {{"locked", "우리끼리", "4321", kGoldTable, 1},
                    {"full", "만원", "", kGoldTable, 5},
                    {"chips", "별밤", "", kChipTable, 3},
@@ -56,6 +60,26 @@ protected:
     void back() {
         drive().back();
         drive().wait(0.3);
+    }
+
+    /// Plays one hand in the room that has been asked for, leaves, and compares the wallet with the server's.
+    void playAHandAndLeave(bool forGold) {
+        const std::int64_t gold = account().money;
+        const std::int64_t starChips = account().starChips;
+        untilScene(SceneId::Table);
+        drive().untilText(account().nickname);
+        drive().until([] { return User::Instance().isPlaying; }, "the deal");
+        drive().tap("exitButton");
+        TablePlayer(drive(), TablePlayer::Style::Steady)
+            .playUntil([] { return activeScene() != SceneId::Table; }, "the way out");
+
+        ASSERT_EQ(activeScene(), SceneId::RoomList);
+        EXPECT_EQ(server().tables().state(), nullptr);
+        EXPECT_EQ(account().money != gold, forGold);
+        EXPECT_EQ(account().starChips != starChips, !forGold);
+        EXPECT_EQ(textOf("walletGold"), convertHangul(account().money));
+        EXPECT_EQ(textOf("walletStarChip"), convertCount(account().starChips));
+        drive().until([&] { return drive().isVisible("TouchRoomList"); }, "the rooms again");
     }
 
     int pollsIn(double seconds) {
@@ -135,7 +159,7 @@ TEST_F(RoomList, EntersAnOpenRoomWithJustEnoughGold) {
     drive().tap(kOpenRow);
     EXPECT_THAT(untilRequest(3420).fields,
                 UnorderedElementsAre(Pair("channel", "twoCard_6"), Pair("hash", "open"), Pair("password", "")));
-    untilScene(SceneId::Table);
+    playAHandAndLeave(true);
 }
 
 TEST_F(RoomList, EntersAStarChipRoomWithTwoChipsAndNoGold) {
@@ -145,7 +169,7 @@ TEST_F(RoomList, EntersAStarChipRoomWithTwoChipsAndNoGold) {
     openList();
     drive().tap(kChipRow);
     EXPECT_EQ(untilRequest(3420).text("channel"), "threeCard_6");
-    untilScene(SceneId::Table);
+    playAHandAndLeave(false);
 }
 
 TEST_F(RoomList, ALockedRoomTakesItsPassword) {
@@ -170,7 +194,7 @@ TEST_F(RoomList, ALockedRoomTakesItsPassword) {
     tapAndSettle("passWord_Input");
     drive().type("4321");
     drive().tap("SendPassWordRoomGo");
-    untilScene(SceneId::Table);
+    playAHandAndLeave(true);
 }
 
 TEST_F(RoomList, CreatesARoomWhoseNameKeepsItsBlanks) {
@@ -182,7 +206,7 @@ TEST_F(RoomList, CreatesARoomWhoseNameKeepsItsBlanks) {
     EXPECT_THAT(untilRequest(3410).fields,
                 UnorderedElementsAre(Pair("channel", "threeCard_6"), Pair("roomname", "우리 동네 1번방"),
                                      Pair("password", "0077"), Pair("type", "coin")));
-    untilScene(SceneId::Table);
+    playAHandAndLeave(false);
 }
 
 TEST_F(RoomList, TheFormAsItOpensMakesAnOpenGoldRoom) {
@@ -191,7 +215,21 @@ TEST_F(RoomList, TheFormAsItOpensMakesAnOpenGoldRoom) {
     drive().tap("SendCreateRoom");
     EXPECT_THAT(untilRequest(3410).fields,
                 testing::IsSupersetOf({Pair("channel", "twoCard_6"), Pair("password", ""), Pair("type", "gold")}));
-    untilScene(SceneId::Table);
+    playAHandAndLeave(true);
+}
+
+TEST_F(RoomList, TheVaultAskedForOnTheWayInDoesNotPullThePlayerFromTheTable) {
+    openList();
+    // Both within a frame, which is how a slow server sees two quick taps.
+    for (const char* control : {kChipRow, "TouchBalance"}) {
+        const Vec2 point = drive().find(control).node->toScreen().origin;
+        host().input().press(point);
+        host().input().release(point);
+    }
+    untilRequest(8050);
+    drive().wait(2);
+    EXPECT_EQ(activeScene(), SceneId::Table);
+    EXPECT_FALSE(Darov::Instance().goBank);
 }
 
 TEST_F(RoomList, RefusesEntryWithoutAsking) {

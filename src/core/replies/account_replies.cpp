@@ -6,6 +6,7 @@
 #include "core/screens/purchase_screen.h"
 #include "core/screens/settings_screen.h"
 #include "core/services/reminders.h"
+#include "core/state/darov.h"
 #include "core/state/scenes.h"
 #include "core/state/user.h"
 
@@ -48,6 +49,11 @@ void SuccessMission(const Reply& reply) {
     user.JackpotGetCount = reply.int32("jackpot_count");
     user.madeAllinCount = reply.int32("allin_count");
     ParseCode::Instance().TodayMissionList = readMissions(reply);
+    // The vault can be asked for while a seat is on its way, and the seat comes first.
+    if (activeScene() == SceneId::Table) {
+        Darov::Instance().goBank = false;
+        return;
+    }
     loadScene(SceneId::MyRoom);
 }
 
