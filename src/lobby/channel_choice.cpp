@@ -15,7 +15,6 @@
 namespace darov {
 namespace {
 
-constexpr double kStuckLockSeconds = 5;
 /// With more diamonds than this, money can be bought on the item tab.
 constexpr int kFewDiamonds = 20;
 
@@ -94,11 +93,7 @@ void ChannelChoice::CheckChannelInto() {
 
 void ChannelChoice::RequestChannelGo(int channel) {
     playButtonSound();
-    if (!shell_.takeTouch()) {
-        stop("changeTouchTrue");
-        after("changeTouchTrue", kStuckLockSeconds, [this] { shell_.channel_touch = true; });
-        return;
-    }
+    if (!shell_.takeTouch()) return shell_.changeTouchTrue();
 
     const User& user = User::Instance();
     if (user.isBlock) return FailChannelIn60();

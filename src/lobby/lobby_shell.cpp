@@ -15,6 +15,11 @@ LobbyShell::LobbyShell(Ref<WalletBar> walletBar, Ref<PopUpLayer> popUpLayer, Sce
     webPage_->onClose(BIND(CloseWebView));
 }
 
+void LobbyShell::changeTouchTrue() {
+    stop("changeTouchTrue");
+    after("changeTouchTrue", 5, [this] { channel_touch = true; });
+}
+
 void LobbyShell::moneyChanged() const {
     wallet->refresh();
     fire(CheckChannelInto);
@@ -28,10 +33,12 @@ void LobbyShell::ShowOneButtonPopUp(std::string title, std::string text, bool sh
 void LobbyShell::CloseOneButtonPopUP() {
     playButtonSound();
     oneButton_->close();
-    if (CloseOnePopUpAndShowServerOut)
+    if (CloseOnePopUpAndShowServerOut) {
         notices.shutdownPanel()->moveIn();
-    else
+        changeTouchTrue();
+    } else {
         channel_touch = true;
+    }
 }
 
 void LobbyShell::ShowTwoButtonPopUp(std::string title, std::string text, std::function<void()> onOkay) {

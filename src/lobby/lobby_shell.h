@@ -8,16 +8,18 @@ namespace darov {
 
 /// What the lobby's features share: the touch lock, the wallet and the common pop-ups. A feature adds its own pop-ups
 /// to `popUps` and says with onClose what the back key does.
-struct LobbyShell {
+struct LobbyShell : Behaviour {
     LobbyShell(Ref<WalletBar> walletBar, Ref<PopUpLayer> popUpLayer, SceneNotices& sceneNotices);
-    LobbyShell(const LobbyShell&) = delete;
 
     /// Takes the touch lock, unless it is taken already.
     bool takeTouch() { return std::exchange(channel_touch, false); }
+    /// Gives the touch lock back five seconds after the last call.
+    void changeTouchTrue();
     /// After the player's money has changed: shows the wallet and locks or opens the channels.
     void moneyChanged() const;
 
-    /// Closing it releases the touch lock or, with `showServerOutPanel`, brings the shutdown panel back instead.
+    /// Closing it releases the touch lock. With `showServerOutPanel` it brings the shutdown panel back, and the lock
+    /// follows only by changeTouchTrue().
     void ShowOneButtonPopUp(std::string title, std::string text, bool showServerOutPanel = false);
     void ShowTwoButtonPopUp(std::string title, std::string text, std::function<void()> onOkay);
     void ShowWebView(std::string title, const std::string& url);

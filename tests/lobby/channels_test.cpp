@@ -147,13 +147,21 @@ TEST_F(Channels, AShutdownClosesThemAllAndTheStuckLockHeals) {
     back();
     EXPECT_TRUE(shows("곧 서버 점검"));
 
+    // The lobby stays locked for a while, and a channel tap begins that while anew.
+    drive().wait(3);
     tap("channel_4");
     drive().wait(4);
     tap("GoFriendScene");
     ASSERT_EQ(activeScene(), SceneId::Lobby);
     drive().wait(1);
-    tap("GoFriendScene");
-    EXPECT_EQ(activeScene(), SceneId::Friends);
+    tap("channel_4");
+    EXPECT_TRUE(shows("서버 점검 공지중에는"));
+
+    // A player who never touches a channel again gets out too.
+    back();
+    drive().wait(5);
+    back();
+    EXPECT_TRUE(visible("ExitGame"));
 }
 
 }  // namespace
