@@ -65,7 +65,7 @@ JackPotInfomation::JackPotInfomation() {
                                ->add<Sprite>("panel_notice")
                                .sized(kSize)
                                .at(0, kTopBarY - (kTopBarHeight + kSize.y) / 2)
-                               .atDepth(150)
+                               .atDepth(80)  // under the pop-ups, whose titles and close buttons are at its height
                                .hidden();
     JackPotInfomation_Label =
         JackPotInfomation_BG->add<Label>("", style::strong(23)).named("ticker").sized(kSize.x - 130, 0);
