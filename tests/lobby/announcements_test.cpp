@@ -119,6 +119,38 @@ TEST_F(Announcements, APictureIsFetchedOnceAFailedOneAgainAndATapOpensAMarkedPag
     drive().untilText("둘째 이벤트");
 }
 
+TEST_F(Announcements, APictureThatNeverComesHoldsUpNothingElse) {
+    enterWithScriptedWeb();
+    web.page("/lumodarov/Notice_Count_Config.jsp", "num1: 2");
+    web.silence("/lumodarov/images/n1.jpg");
+    web.page("/lumodarov/images/n2.jpg", png);
+    web.silence("/lumodarov/images/1.png");
+    web.page("/lumodarov/images/2.png", png);
+    Darov::Instance().banner_count = 2;
+    EXPECT_EQ(noticesOfANewRun(), "2");
+    EXPECT_EQ(drive().find("item_1").sprite, "Main/main_banner");
+    tap("Close_Event_PopUp_2");
+
+    drive().wait(5);
+    EXPECT_EQ(position(), "2/2");
+    EXPECT_NE(drive().find("item_2").sprite, "Main/main_banner");
+    EXPECT_TRUE(drive().canTap("channel_2"));
+
+    web.page("/lumodarov/images/1.png", png);
+    revisit();
+    EXPECT_NE(drive().find("item_1").sprite, "Main/main_banner");
+}
+
+TEST_F(Announcements, ASilentCountPageBringsNoNoticeAndIsNotAskedAgain) {
+    enterWithScriptedWeb();
+    const std::string config = "/lumodarov/Notice_Count_Config.jsp";
+    web.silence(config);
+    EXPECT_EQ(noticesOfANewRun(), "");
+    drive().wait(5);
+    revisit();
+    EXPECT_THAT(web.requests(), testing::ElementsAre(ScriptedWeb::Request{"POST", config, "application/json", ""}));
+}
+
 TEST(NoticeCount, IsOneDigitAtAFixedPlace) {
     const std::pair<const char*, int> pages[] = {
         {"num1: 1", 1}, {R"({"num1":2})", 2}, {"공지 num1은 2개", 2}, {"num1: 3", 0},

@@ -1,4 +1,6 @@
+#include "core/text/money_text.h"
 #include "lobby/lobby_fixture.h"
+#include "support/start_up_road.h"
 
 namespace darov {
 namespace {
@@ -29,6 +31,30 @@ TEST_F(Arrival, ANewPlayerIsStampedAndShownRoundOnce) {
     EXPECT_TRUE(visible("ExitGame"));
     revisit();
     EXPECT_FALSE(visible("TouchBlackBack") || shows("출석 체크"));
+}
+
+TEST_F(Arrival, TheFirstMinutesComeOneThingAtATime) {
+    launch();
+    walkFirstRun(drive(), "새내기");
+    drive().wait(1);
+    tap("CloseAttendPopUp");
+    for (int page = 0; page < 3; ++page) {
+        drive().wait(2);
+        EXPECT_FALSE(visible("Close_Event_PopUp_1")) << "the notice covers what the tutorial points at";
+        tap("TouchBlackBack");
+    }
+    for (const char* control :
+         {"Close_Event_PopUp_1", "ClickMessage", "RequestGetMessage_All", "OkayMessageAllGetTwoButtonPopUp",
+          "closeMessageGet_All_PopUp", "ClickItem", "MoveThumb", "CloseLottoPanel", "ShowSpinGameStart",
+          "TouchSloat_Alarm_BlackBack", "Play", "Play", "CloseSpinGameStart"}) {
+        tapWhenReady(drive(), control);
+        drive().wait(1);
+    }
+    EXPECT_EQ(server().countOf(2030), 1);
+    EXPECT_EQ(textOf("walletGold"), convertHangul(account().money));
+    EXPECT_FALSE(visible("mailboxNew") || visible("lock_5"));
+    tapWhenReady(drive(), "channel_5");
+    untilScene(SceneId::Table);
 }
 
 TEST_F(Arrival, OnlyAnUntouchedAccountGetsTheTutorialAndAnInterruptedOneIsNotRepeated) {
