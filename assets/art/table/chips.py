@@ -1,7 +1,7 @@
 """What is thrown into the pot: coins, notes, bundles and gold, or star chips. Chip n is worth 10 to the n - 1."""
 
-from motifs import (GILT, OUTLINE, SILVER, around, blossom, circle, coin, drawing, ellipse, fade, line, path, place, rect,
-                    shadowed, solid, sparkle, star_path)
+from motifs import (GILT, OUTLINE, SILVER, around, blossom, circle, coin, drawing, ellipse, fade, line, path, place,
+                    rect, shadowed, solid, sparkle, star_path)
 from svg import text
 from table_motifs import HUES, enamel, korean_amount, word
 
@@ -37,7 +37,8 @@ def note(number):
 
 def bundle(number):
     paper, ink = NOTES[number]
-    edges = "".join(rect(-38, -19 + drop, 76, 38, "#fffdf0" if drop % 4 else paper, 2, ink, .7) for drop in (8, 6, 4, 2))
+    edges = "".join(rect(-38, -19 + drop, 76, 38, "#fffdf0" if drop % 4 else paper, 2, ink, .7)
+                    for drop in (8, 6, 4, 2))
     band = rect(-31, -20, 38, 47.5, "#fffaf0", 1, "#8a7048", .8) + rect(-31, 19, 38, 8.5, "#000", opacity=.16)
     return place(0, -4, edges + sheet(number) + band + text(-12, 4, worth(number), 10.5 if number == 8 else 12, ink))
 

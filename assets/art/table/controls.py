@@ -3,8 +3,8 @@
 from pathlib import Path
 
 from flower_cards import card_back, card_face
-from motifs import (GILT, GLOSS, IVORY, LACQUER, OUTLINE, RUBY, TRIM, blossom, circle, disc_path, drawing, ellipse, fade,
-                    gold_text, line, mirrored, place, plate, rect, shadowed, solid)
+from motifs import (GILT, GLOSS, IVORY, LACQUER, OUTLINE, RUBY, TRIM, blossom, circle, disc_path, drawing, ellipse,
+                    fade, gold_text, line, mirrored, place, plate, rect, shadowed, solid)
 from svg import GOLD
 from table_motifs import FIRE, HUES, WHITE_INK, korean_amount, tablet, word
 
@@ -15,16 +15,18 @@ PRICED = ("half", "quarter")
 
 
 def bet_button(name, words, hue):
-    body = tablet(2, 2, 202, 80, hue, 14, 3) + place(0, 0, mirrored(103, blossom(26, 30 if name in PRICED else 42, 8, GILT,
-                                                                                 HUES[hue][3])), opacity=.75)
+    flower = blossom(26, 30 if name in PRICED else 42, 8, GILT, HUES[hue][3])
+    body = tablet(2, 2, 202, 80, hue, 14, 3) + place(0, 0, mirrored(103, flower), opacity=.75)
     if name in PRICED:
-        return drawing(206, 86, body + word(103, 28, words, 32, HUES[hue][3]) + rect(11, 50, 184, 24, "#000", 8, opacity=.45))
+        return drawing(206, 86, body + word(103, 28, words, 32, HUES[hue][3])
+                       + rect(11, 50, 184, 24, "#000", 8, opacity=.45))
     return drawing(206, 86, body + word(103, 42, words, 38, HUES[hue][3]))
 
 
 def reservation(words, hue):
     return drawing(206, 86, tablet(2, 2, 202, 80, "wood", 14, 3) + rect(22, 25, 34, 34, IVORY, 7, OUTLINE, 2)
-                   + word(128, 34, words, 30, fill=fade("#fff", HUES[hue][0])) + word(128, 63, "예약", 16, fill="#d8c098"))
+                   + word(128, 34, words, 30, fill=fade("#fff", HUES[hue][0]))
+                   + word(128, 63, "예약", 16, fill="#d8c098"))
 
 
 def bet_label(words, hue, resting=False, fill=WHITE_INK):
@@ -35,7 +37,8 @@ def bet_label(words, hue, resting=False, fill=WHITE_INK):
 
 def bar_button(emblem, words, hue="wood"):
     """The emblem is drawn about the origin, some 28 wide."""
-    return drawing(120, 56, tablet(2, 3, 116, 48, hue, 12, 2) + place(27, 27, emblem) + word(78, 27, words, 18, HUES[hue][3]))
+    return drawing(120, 56, tablet(2, 3, 116, 48, hue, 12, 2) + place(27, 27, emblem)
+                   + word(78, 27, words, 18, HUES[hue][3]))
 
 
 def round_button(emblem, words, face=LACQUER):
@@ -65,9 +68,11 @@ def phrase_tab(words, chosen):
 
 
 def game_mark(count):
-    hand = "".join(place(34 + 11 * (index - (count - 1) / 2), 52, place(-75, -228, card, 1), .185, 16 * (index - (count - 1) / 2))
+    hand = "".join(place(34 + 11 * (index - (count - 1) / 2), 52, place(-75, -228, card, 1), .185,
+                         16 * (index - (count - 1) / 2))
                    for index, card in enumerate([card_back(), card_face(3), card_face(8)][-count:]))
-    return drawing(188, 62, plate(22, 10, 164, 44, LACQUER, 12, 1.5) + shadowed(hand) + gold_text(124, 40, f"{count}장 다로브", 21))
+    return drawing(188, 62, plate(22, 10, 164, 44, LACQUER, 12, 1.5) + shadowed(hand)
+                   + gold_text(124, 40, f"{count}장 다로브", 21))
 
 
 def seed_sign(amount=""):
@@ -101,7 +106,8 @@ def pictures():
     speech = (solid("M-9-15H9Q20-15 20-4Q20 8 9 8H0L-11 17L-9 8Q-20 8-20-4Q-20-15-9-15Z", IVORY, weight=2.4, depth=.8)
               + "".join(circle(x, -3.5, 2.8, "#8a4f08") for x in (-9, 0, 9)))
     yield "ingame_btn_chat", round_button(speech, "채팅")
-    boot = solid("M-14-17H1V-2L15 3Q20 5 20 12H-14Z", RUBY, weight=2.4, depth=.8) + rect(-15, 11, 36, 5, IVORY, 2, OUTLINE)
+    boot = (solid("M-14-17H1V-2L15 3Q20 5 20 12H-14Z", RUBY, weight=2.4, depth=.8)
+            + rect(-15, 11, 36, 5, IVORY, 2, OUTLINE))
     yield "ingame_btn_kick", round_button(place(-2, 0, boot, .92, -22), "강퇴")
     yield "ingame_btn_jokbo_on", round_button(scroll(), "족보")
     yield "ingame_btn_jokbo_off", round_button(scroll(), "닫기", RUBY)
@@ -117,5 +123,6 @@ def pictures():
     for amount in Path(__file__).with_name("seed_money.txt").read_text().split():
         yield f"ingame_txt_seed{amount}", seed_sign(korean_amount(int(amount)))
     yield "ingame_img_pot", pot()
-    yield "ingame_img_gauge", drawing(300, 12, rect(0, 0, 300, 12, fade("#e8301c", "#ffc028", "#7ce060", towards=(1, 0)), 6)
+    yield "ingame_img_gauge", drawing(300, 12, rect(0, 0, 300, 12,
+                                                    fade("#e8301c", "#ffc028", "#7ce060", towards=(1, 0)), 6)
                                       + rect(4, 1.5, 292, 4, GLOSS, 2))

@@ -31,8 +31,10 @@ def hand_name(grade, name):
 def board_row(grade, name, months, lit):
     if lit:
         return drawing(248, 32, rect(2, 1, 244, 30, GILT, 7, "#fff6c8", 1.2) + path("M8 9L18 16L8 23Z", "#a81614")
-                       + text(26, 23, name, 19, "#3a1404", anchor="start") + text(238, 22, months, 15, "#6b3006", anchor="end"))
-    return drawing(248, 32, line("M8 31.5H240", "#c8962e", 1, opacity=.2) + text(26, 23, name, 18, paint(grade), anchor="start")
+                       + text(26, 23, name, 19, "#3a1404", anchor="start")
+                       + text(238, 22, months, 15, "#6b3006", anchor="end"))
+    return drawing(248, 32, line("M8 31.5H240", "#c8962e", 1, opacity=.2)
+                   + text(26, 23, name, 18, paint(grade), anchor="start")
                    + text(238, 22, months, 15, "#b09870", anchor="end"))
 
 
@@ -50,10 +52,12 @@ def palm():
 
 
 def thumb():
-    digit = path("M30 70Q26 14 52 10Q78 12 78 62Q80 96 90 128Q104 170 92 210H18Q10 160 26 120Q32 96 30 70Z", SKIN, CREASE, 2)
+    digit = path("M30 70Q26 14 52 10Q78 12 78 62Q80 96 90 128Q104 170 92 210H18Q10 160 26 120Q32 96 30 70Z", SKIN,
+                 CREASE, 2)
     nail = (path("M39 48Q36 18 52 16Q69 18 68 48Q54 58 39 48Z", fade("#fff4ec", "#f8c8b8"), "#c88868", 1.2)
             + ellipse(47, 30, 3, 8, "#fff", opacity=.7))
-    return drawing(112, 210, shadowed(digit, 4, 2) + nail + line("M42 84Q54 78 67 84M44 92Q54 88 65 92", CREASE, 1.2, opacity=.55))
+    return drawing(112, 210, shadowed(digit, 4, 2) + nail
+                   + line("M42 84Q54 78 67 84M44 92Q54 88 65 92", CREASE, 1.2, opacity=.55))
 
 
 def pictures():

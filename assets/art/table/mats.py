@@ -16,7 +16,8 @@ def floor(width, height, light, dark):
     chance = random.Random(3)
     boards = ""
     for y in range(0, height, 60):
-        boards += rect(0, y, width, 60, "#000", opacity=chance.uniform(0, .2)) + line(f"M0 {y}H{width}", "#000", 2, opacity=.5)
+        boards += rect(0, y, width, 60, "#000", opacity=chance.uniform(0, .2))
+        boards += line(f"M0 {y}H{width}", "#000", 2, opacity=.5)
         for _ in range(5):
             level = y + chance.uniform(6, 54)
             boards += line(f"M0 {level:.0f}Q{chance.uniform(0, width):.0f} {level + chance.uniform(-9, 9):.0f} {width} "

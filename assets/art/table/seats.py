@@ -10,8 +10,10 @@ RANKS = 10
 
 
 def panel(fill):
-    return drawing(166, 174, blurred(rect(5, 8, 156, 163, "#000", 13, opacity=.6), 2) + plate(4, 4, 158, 166, fill, 13, 1.5)
-                   + mirrored(83, fret_corner(12, 12, 13, "#b98428", 1)) + rect(12, 137, 142, 25, "#000", 8, opacity=.5))
+    return drawing(166, 174, blurred(rect(5, 8, 156, 163, "#000", 13, opacity=.6), 2)
+                   + plate(4, 4, 158, 166, fill, 13, 1.5)
+                   + mirrored(83, fret_corner(12, 12, 13, "#b98428", 1))
+                   + rect(12, 137, 142, 25, "#000", 8, opacity=.5))
 
 
 def frame(metal, ornament=""):
@@ -69,7 +71,8 @@ def bonus(words):
 
 
 def bankrupt():
-    stamp = (rect(-74, -32, 148, 64, "#2a0606", 9, "#ff4a38", 4, opacity=.92) + rect(-68, -26, 136, 52, "none", 5, "#ff4a38", 1.4)
+    stamp = (rect(-74, -32, 148, 64, "#2a0606", 9, "#ff4a38", 4, opacity=.92)
+             + rect(-68, -26, 136, 52, "none", 5, "#ff4a38", 1.4)
              + word(0, 0, "올인", 40, "#2a0606", fade("#ff9a80", "#f02c1c")))
     return drawing(176, 100, shadowed(place(88, 48, stamp, turn=-9)))
 
@@ -77,7 +80,8 @@ def bankrupt():
 def all_in():
     flames = "".join(path(f"M{x - 11} 22Q{x - 12} 10 {x + 2} {top}Q{x + 1} 10 {x + 11} 22Z", FIRE)
                      for x, top in ((22, 5), (40, 0), (58, 4), (75, -1), (92, 4), (110, 0), (128, 5)))
-    return drawing(150, 48, place(0, 1, flames) + tablet(6, 14, 138, 30, "red", 8, 1.5) + word(75, 29, "ALL IN", 20, fill=FIRE))
+    return drawing(150, 48, place(0, 1, flames) + tablet(6, 14, 138, 30, "red", 8, 1.5)
+                   + word(75, 29, "ALL IN", 20, fill=FIRE))
 
 
 def balloon(right):
@@ -96,14 +100,17 @@ def pictures():
 
     yield "ingame_icon_boss", drawing(44, 44, shadowed(solid(disc_path(22, 21, 18), GILT, weight=2.4, depth=1))
                                       + circle(22, 21, 14.5, RUBY, OUTLINE, 1) + word(22, 21, "선", 19, "#5e0a0a"))
-    yield "ingame_img_timer", drawing(80, 80, circle(40, 40, 38, "#1a0806", opacity=.85) + circle(40, 40, 35, "none", OUTLINE, 8)
-                                      + circle(40, 40, 35, "none", FIRE, 5) + ellipse(40, 24, 22, 12, GLOSS, opacity=.25))
+    yield "ingame_img_timer", drawing(80, 80, circle(40, 40, 38, "#1a0806", opacity=.85)
+                                      + circle(40, 40, 35, "none", OUTLINE, 8)
+                                      + circle(40, 40, 35, "none", FIRE, 5)
+                                      + ellipse(40, 24, 22, 12, GLOSS, opacity=.25))
     yield "ingame_icon_sandwatch", sandwatch()
     for hue in ("blue", "orange"):
         yield f"ingame_icon_bubble_{hue}", bubble(hue)
     for step in range(3):
         yield f"ingame_icon_ani{step + 1}", dots(step)
-    yield "ingame_icon_mark", drawing(56, 36, line("M18 18L27 27L42 8", "#5a2202", 9) + line("M18 18L27 27L42 8", "#fff", 5.5))
+    yield "ingame_icon_mark", drawing(56, 36, line("M18 18L27 27L42 8", "#5a2202", 9)
+                                      + line("M18 18L27 27L42 8", "#fff", 5.5))
 
     yield "ingame_img_kick", tag(92, 30, "red", "강퇴 예약", 16)
     yield "ingame_txt_freecharge", tag(120, 36, "green", "무료충전", 20)

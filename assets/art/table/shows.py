@@ -1,8 +1,9 @@
 """The jackpot, the best hand of all, and a draw."""
 
 from flower_cards import card_face
-from motifs import (GILT, LACQUER, OUTLINE, RUBY, TIMBER, TRIM, bloom, box_path, circle, cloud, coin, coin_pile, drawing,
-                    ellipse, fade, glow, gold_text, mirrored, path, place, plate, rect, ribbon, shadowed, solid, sparkle)
+from motifs import (GILT, LACQUER, OUTLINE, RUBY, TIMBER, TRIM, bloom, box_path, circle, cloud, coin, coin_pile,
+                    drawing, ellipse, fade, glow, gold_text, mirrored, path, place, plate, rect, ribbon, shadowed,
+                    solid, sparkle)
 from table_motifs import FIRE, ICE, brushed
 
 
@@ -23,14 +24,15 @@ def chest(lid, turn=0):
     box = solid(box_path(-76, 0, 152, 62, 6), TIMBER) + bands + rect(-78, -3, 156, 10, TRIM, 3, OUTLINE)
     top = (solid("M-76 0V-18Q-76-50-44-50H44Q76-50 76-18V0Z", fade("#5a1410", "#260806") if lid else RUBY)
            + mirrored(0, path("M-58 0V-47L-44-50V0Z", TRIM, OUTLINE)))
-    gold = glow(0, -14, 110 * lid) + "".join(coin(x, -4 - lid * rise, 15, x) for x, rise in
-                                             ((-52, 4), (52, 5), (-28, 14), (28, 16), (0, 24), (-10, 4), (16, 3))) if lid else ""
+    heap = ((-52, 4), (52, 5), (-28, 14), (28, 16), (0, 24), (-10, 4), (16, 3))
+    gold = glow(0, -14, 110 * lid) + "".join(coin(x, -4 - lid * rise, 15, x) for x, rise in heap) if lid else ""
     lock = solid(box_path(-13, -6, 26, 30, 6), GILT, weight=2) + circle(0, 7, 4, OUTLINE)
     return drawing(240, 220, shadowed(place(120, 124, place(0, -24 * lid, top) + gold + box + lock, turn=turn), 4, 4))
 
 
 def bright38():
-    cards = place(214, 330, place(-75, -228, card_face(3)), 1.3, -11) + place(426, 330, place(-75, -228, card_face(8)), 1.3, 11)
+    cards = "".join(place(x, 330, place(-75, -228, card_face(card)), 1.3, turn)
+                    for x, card, turn in ((214, 3, -11), (426, 8, 11)))
     return drawing(640, 480, shadowed(mirrored(320, cloud(96, 318, 180, flip=True)) + cards, 6, 6)
                    + shadowed(ribbon(320, 384, 470, 92), 4, 4) + brushed(320, 378, "삼팔광땡", 156, fill=FIRE)
                    + sparkle(96, 70, 26) + sparkle(552, 110, 20))
@@ -38,7 +40,8 @@ def bright38():
 
 def jackpot_win():
     piles = coin_pile(190, 150, 150) + coin_pile(450, 150, 150) + coin_pile(320, 108, 200)
-    return drawing(640, 460, shadowed(piles + mirrored(320, cloud(100, 214, 170, flip=True)) + ribbon(320, 258, 480, 96), 5, 5)
+    return drawing(640, 460, shadowed(piles + mirrored(320, cloud(100, 214, 170, flip=True))
+                                      + ribbon(320, 258, 480, 96), 5, 5)
                    + brushed(320, 250, "잭팟 당첨", 148, fill=FIRE) + shadowed(plate(80, 330, 480, 76, LACQUER, 38, 3))
                    + sparkle(130, 70, 26) + sparkle(520, 90, 20))
 

@@ -56,7 +56,8 @@ void HandEnd::showWinnerSeat() {
     seat.jokboBack->hide();
     seat.winnerBack.scaled(1.5f)->show();
     seat.winnerBack->scaleTo(1.f, 0.3f, Ease::OutBack);
-    (bigPot ? seat.winBigPTCOBJ : seat.winNormalPTCObj)->play();
+    seat.winNormalPTCObj->play();
+    if (bigPot) seat.winBigPTCOBJ->play();
     const User* winner = room.users[room.winnerSeat];
     seat.winMoneyText.faded(0)->setText(winner ? moneyText(winner->obtainAsset) : "");
     runAfter(bigPot ? 1 : 0.75f, CCFadeIn::action(seat.winMoneyText, 0.25f));

@@ -48,7 +48,7 @@ void addPanel(SeatView& seat, const Ref<Node>& space, int slot) {
 
 void addBettingMarks(SeatView& seat, const Ref<Node>& marks, int slot) {
     const bool own = slot == kOwnSlot;
-    const Vec2 beside = own ? Vec2{-66, 126} : Vec2{isOnTheRight(slot) ? -156 : 156, 26};
+    const Vec2 beside = own ? Vec2{-66, 126} : Vec2{isOnTheRight(slot) ? -156 : 156, 0};
 
     seat.waitingTextObj = marks->add<Sprite>("panel_pill").sized(150, 40).named(numbered("waiting", slot)).hidden();
     seat.waitingSandWatchSpriteObj = seat.waitingTextObj->add<Sprite>("ingame_icon_sandwatch").at(-45, 0);
@@ -112,11 +112,11 @@ void addGlows(SeatView& seat, const Ref<Node>& space, const Ref<Node>& marks, in
     effects::addRays(seat.winNormalPTCObj, 420);
     seat.winNormalPTCObj->addParticles(effects::twinkle({300, 230}, 22));
 
-    seat.winBigPTCOBJ = marks->add<Effect>().atDepth(-1).named(numbered("bigWin", slot));
-    effects::addRays(seat.winBigPTCOBJ, 600).faded(0.7f);
+    // On top of the usual glow.
+    seat.winBigPTCOBJ = marks->add<Effect>().sized(320, 240).atDepth(-1).named(numbered("bigWin", slot));
     seat.winBigPTCOBJ->addParticles(effects::ring());
     seat.winBigPTCOBJ->addParticles(effects::coins(2.2f));
-    seat.winBigPTCOBJ->addParticles(effects::twinkle({320, 240}, 30));
+    seat.winBigPTCOBJ->addParticles(effects::twinkle(seat.winBigPTCOBJ->size, 30));
 }
 
 void addBalloon(SeatView& seat, const Ref<Node>& space, int slot) {

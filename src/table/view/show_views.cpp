@@ -47,11 +47,11 @@ JackpotView buildJackpot(const Ref<Node>& space, const Ref<Node>& front) {
     view.jackpotOpenObj = counter->add<Effect>().atDepth(-1).named("jackpotOpen");
     for (const float edge : {-24, 24}) view.jackpotOpenObj->addParticles(effects::twinkle({400, 4}, 5)).at(0, edge);
 
-    view.jackpotOpenAni = front->add<Sprite>().at(6.4f, 5.6f).atDepth(kBehindBanners).named("jackpotChest").hidden();
+    view.jackpotOpenAni = front->add<Sprite>().at(6.4f, 6).atDepth(kBehindBanners).named("jackpotChest").hidden();
     view.jackpotOpenAni2 = view.jackpotOpenAni->add<Effect>();
-    effects::addRays(view.jackpotOpenAni2, 440).faded(0.6f);
+    view.jackpotOpenAni2->addParticles(effects::starBurst());
     view.jackpotOpenAni2->addParticles(effects::coins(1.2f)).scaled(0.6f);
-    oscillate(view.jackpotOpenAni2->add<Sprite>("ingame_txt_jackpot_open").at(0, -48), Property::Scale, 1, 1.06f, 0.6f);
+    oscillate(view.jackpotOpenAni2->add<Sprite>("ingame_txt_jackpot_open").at(0, -80), Property::Scale, 1, 1.06f, 0.6f);
 
     view.jackpotResult = addCelebration(front, "ingame_img_jackpot_win", "jackpotResult");
     view.jackpotResult.particles->addParticles(effects::coins(3)).scaled(1.6f);
