@@ -20,12 +20,12 @@ constexpr const char* kWatchdog = "checkTime";
 constexpr double kWatchdogSeconds = 11;
 constexpr double kStatusTimeoutSeconds = 5;
 
-/// Nothing unless the status page says that the server is under maintenance.
-std::optional<std::string> maintenanceText(const HttpResponse& page) {
-    if (!page.ok) return std::nullopt;
-    logInfo("WWW Ok!: {}", firstCharacters(page.body, 500));
+}  // namespace
+
+std::optional<std::string> maintenanceText(std::string_view page) {
+    logInfo("WWW Ok!: {}", firstCharacters(page, 500));
     try {
-        if (const auto status = Reply::parse(page.body)) {
+        if (const auto status = Reply::parse(page)) {
             if (status->boolean("value")) return status->text("time_text");
             return std::nullopt;
         }
@@ -35,8 +35,6 @@ std::optional<std::string> maintenanceText(const HttpResponse& page) {
     logWarning("캣치");
     return std::nullopt;
 }
-
-}  // namespace
 
 void LoginExchange::CheckGoogleLogin() {
     const std::string& id = User::Instance().id;
@@ -90,7 +88,7 @@ Sequence LoginExchange::askStatusAfter(double seconds) {
 Sequence LoginExchange::WaitForRequestConnectionPossible() {
     const std::string url = Darov::Instance().connect_serverForHttp_error + "/notice";
     const HttpResponse page = co_await httpPostJson(url, kStatusTimeoutSeconds);
-    if (const auto text = maintenanceText(page)) co_return screen_.Reveice_1111(*text);
+    if (const auto text = page.ok ? maintenanceText(page.body) : std::nullopt) co_return screen_.Reveice_1111(*text);
     screen_.ShowWarningPopUp(kWarningLoginFailed);
 }
 

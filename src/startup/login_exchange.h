@@ -1,11 +1,16 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/host/behaviour.h"
 
 namespace darov {
 
 class LoadingScreen;
 class TitleScreen;
+
+/// Nothing unless the status page says that the server is under maintenance.
+std::optional<std::string> maintenanceText(std::string_view page);
 
 /// Sends the login request and, when nothing answers it, finds out why. The replies go to `screen`.
 class LoginExchange : public Behaviour {

@@ -37,9 +37,12 @@ ScriptedPeer& GameTest::launchWithScriptedPeer() {
     options.given.insert("server");
     launch();
     peer_ = std::make_unique<ScriptedPeer>();
-    // The peer needs the host before it can have a port, so the setting is corrected afterwards.
-    const_cast<Deployment&>(Deployment::Instance()).serverPort = peer_->port();
+    setServerPort(peer_->port());
     return *peer_;
+}
+
+void GameTest::setServerPort(int port) {
+    const_cast<Deployment&>(Deployment::Instance()).serverPort = port;
 }
 
 standin::Account& GameTest::account() {

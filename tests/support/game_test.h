@@ -22,6 +22,8 @@ protected:
     void launch();
     /// The same with a server that says only what the test tells it to.
     ScriptedPeer& launchWithScriptedPeer();
+    /// A peer needs the host before it can have a port, so this one setting can be corrected after the launch.
+    static void setServerPort(int port);
 
     /// The stand-in's account. Launches first if need be, with a returning player whom nothing waits to greet.
     standin::Account& account();
