@@ -7,6 +7,7 @@
 #include "core/net/framing.h"
 #include "core/replies/parse_code.h"
 #include "core/replies/reply.h"
+#include "core/screens/table_screen.h"
 #include "core/state/all_object.h"
 #include "core/ui/list_view.h"
 #include "platform/draw/canvas.h"
@@ -107,7 +108,11 @@ TableFigures measureTable() {
 
     std::vector<double> own, whole, bare;
     for (int volley = 0; volley < 24; ++volley) {
-        //THROW
+        // Taking the last hand's chips off the table frees the whole pool for one more enormous bet from every seat.
+        const auto table = AllObject::Instance().GM;
+        table->gamestart();
+        table->getCard();
+        for (int seat = 0; seat < 5; ++seat) table->showBetting(seat, 2'000'000'000'000);
         // A chip's flight lasts 36 frames.
         for (int frame = 0; frame < 34; ++frame) {
             const Canvas* canvas = nullptr;

@@ -141,7 +141,28 @@ double measureSlowestSceneLoad() {
 }
 
 double measureGrowth() {
-    return liveMegabytes() * 0;
+    Game game;
+    game.drive.frame();
+    standin::StandIn& server = *game.application.standIn();
+    // Enough to sit through any run of bad luck.
+    server.makeReturningPlayer().money = 1'000'000'000'000;
+    logIn(game.drive);
+    openScene(game.drive, SceneId::Table, "threeCard_2");
+
+    TablePlayer player(game.drive, TablePlayer::Style::Steady);
+    const auto showdown = [&] {
+        const standin::TableState* table = server.tables().state();
+        if (!table) throw std::runtime_error("the player has left the table");
+        return table->phase == standin::Phase::Showdown;
+    };
+    double afterHundred = 0;
+    for (int hand = 1; hand <= 1000; ++hand) {
+        player.playUntil(std::not_fn(showdown), "a hand");
+        player.playUntil(showdown, "its end");
+        game.draw();
+        if (hand == 100) afterHundred = liveMegabytes();
+    }
+    return liveMegabytes() - afterHundred;
 }
 
 }  // namespace darov::bench

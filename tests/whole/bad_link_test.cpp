@@ -48,7 +48,7 @@ protected:
 
     void leaveForTheLobby() {
         for (int tries = 0; tries < 120 && activeScene() != SceneId::Lobby; ++tries) {
-            if (drive().canTap("back")) drive().tap("back");
+            drive().back();
             drive().wait(0.5);
         }
         ASSERT_EQ(activeScene(), SceneId::Lobby);
@@ -92,7 +92,10 @@ INSTANTIATE_TEST_SUITE_P(Scenes, BadLinkInASceneTest, testing::ValuesIn(kSignedI
 
 class BadLinkInAHandTest : public BadLinkTest, public testing::WithParamInterface<Phase> {
 protected:
-    const standin::TableState& table() { return *server().tables().state(); }
+    const standin::TableState& table() {
+        if (!server().tables().state()) throw DriverError("the player has left the table");
+        return *server().tables().state();
+    }
 
     void playInto(Phase phase) {
         player.playUntil([&] { return table().phase == phase; }, "the phase");
@@ -115,12 +118,17 @@ TEST_P(BadLinkInAHandTest, ACutLeadsToTheLobby) {
     cutAndExpectTheWayBack();
 }
 
-TEST_P(BadLinkInAHandTest, AfterSingleBytesAndAStallTheNextHandIsPlayed) {
+TEST_P(BadLinkInAHandTest, AfterSingleBytesAndAStallTheGameGoesOn) {
     link->byteByByte = true;
     sitDown();
     link->stalled = true;
     drive().wait(25);
     link->stalled = false;
+    // A player whose turn has run out folds and leaves.
+    if (GetParam() == Phase::FirstBets || GetParam() == Phase::LastBets) {
+        drive().untilScene("MainScene", 60);
+        return expectWalletAgrees();
+    }
     for (const Phase phase : {Phase::OpenCard, Phase::FinalPair, Phase::Showdown}) playInto(phase);
     drive().wait(1);
     EXPECT_EQ(User::Instance().asset, table().money(0));

@@ -7,6 +7,15 @@
 #include "platform/scene/node.h"
 #include "platform/scene/screen.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+// Mesa keeps a few kilobytes when SDL unloads it, and by the time leaks are counted its code has no name.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:<unknown module>";
+}
+#endif
+#endif
+
 namespace darov {
 namespace {
 

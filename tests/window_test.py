@@ -1,0 +1,78 @@
+#!/usr/bin/python3
+"""Starts the real game in a window, clicks and types a new player's way to the lobby, and quits through its exit question.
+
+Usage, on a display of 1280x720: window_test.py FOLDER_OF_THE_PROGRAMS
+"""
+
+import json
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+PROGRAMS = Path(sys.argv[1])
+PATIENCE_SECONDS = 240
+
+
+def rehearse():
+    """Walks the road in the driver, to learn where the controls are."""
+    script = ["until text 약관 동의", "wait 1", "dump", "tap CheckTermAgree", "wait 1", "dump", "tap LoginBtn_Touch",
+              "until text 닉네임 만들기", "wait 1", "dump", "tap NicknameInput", "type tazza", "tap SendNickname",
+              "until text 터치", "tap TouchLoadingScene", "until scene MainScene", "wait 4", "dump", "tap CloseAttendPopUp",
+              *["wait 3", "tap 640 360"] * 3, "wait 2", "dump", "tap Close_Event_PopUp_1", "wait 1", "back", "wait 1", "dump"]
+    with tempfile.TemporaryDirectory() as data:
+        answers = subprocess.run([PROGRAMS / "darov-drive", "--data-dir", data], input="\n".join(script),
+                                 encoding="utf-8", stdout=subprocess.PIPE, check=True).stdout
+    places = {}
+    for answer in map(json.loads, answers.splitlines()):
+        for node in answer.get("nodes", []):
+            x, y, width, height = node["rect"]
+            places[node["name"]] = places[node["action"]] = (x + width // 2, y + height // 2)
+    return places
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *map(str, arguments)], check=True)
+
+
+def main():
+    places = rehearse()
+
+    def click(name):
+        xdotool("mousemove", *places[name], "click", 1)
+
+    def sign_up():
+        for name in ("CheckTermAgree", "LoginBtn_Touch", "NicknameInput"):
+            click(name)
+        xdotool("key", "End", *["BackSpace"] * 6, *"tazza")
+        click("SendNickname")
+
+    def leave():
+        for name in ("CloseAttendPopUp", "Close_Event_PopUp_1"):
+            click(name)
+        xdotool("key", "Escape", "sleep", 0.4)
+        click("ExitGame")
+
+    with tempfile.TemporaryDirectory() as data, open(Path(data) / "log", "w") as log:
+        game = subprocess.Popen([PROGRAMS / "darov", "--data-dir", data], stderr=log)
+        deadline = time.monotonic() + PATIENCE_SECONDS
+
+        # A real window runs on the real clock, so each step is repeated until it has had its effect.
+        def repeat(step, done, what):
+            while not done():
+                if game.poll() is not None or time.monotonic() > deadline:
+                    game.kill()
+                    sys.exit(f"never reached {what}:\n{Path(log.name).read_text()}")
+                step()
+                xdotool("sleep", 0.3)
+
+        repeat(sign_up, lambda: "scene MainScene" in Path(log.name).read_text(), "the lobby")
+        repeat(leave, lambda: game.poll() is not None, "the end")
+        account = json.loads((Path(data) / "stand-in-account.json").read_text())
+        if game.returncode != 0 or "[error]" in Path(log.name).read_text() or not account["nickname"]:
+            sys.exit(f"exit status {game.returncode}:\n{Path(log.name).read_text()}")
+
+
+if __name__ == "__main__":
+    main()
