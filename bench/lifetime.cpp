@@ -14,6 +14,7 @@
 #include "standin/stand_in.h"
 #include "standin/table/tables.h"
 #include "support/shortcuts.h"
+#include "support/start_up_road.h"
 #include "support/table_player.h"
 
 namespace darov::bench {
@@ -85,11 +86,15 @@ void tour(Game& game, const std::function<void()>& arrived) {
         game.drive.untilScene(sceneName(scene));
         stay();
     }
+    game.application.standIn()->makeReturningPlayer();
+    acceptTerms(game.drive);
+    touchTitle(game.drive);
+    stay();
     for (const SceneId scene : kSignedInScenes) {
-        game.signIn();
-        stay();
         if (scene == SceneId::Lobby) continue;
         openScene(game.drive, scene);
+        stay();
+        game.signIn();
         stay();
     }
 }

@@ -18,7 +18,8 @@ PATIENCE_SECONDS = 240
 def rehearse():
     """Walks the road in the driver, to learn where the controls are."""
     script = ["until text 약관 동의", "wait 1", "dump", "tap CheckTermAgree", "wait 1", "dump", "tap LoginBtn_Touch",
-              "until text 닉네임 만들기", "wait 1", "dump", "tap NicknameInput", "type tazza", "tap SendNickname",
+              "until text 닉네임 만들기", "wait 1", "dump", "tap NicknameInput", "type tazza",
+              "wait 1", "dump", "tap SendNickname",
               "until text 터치", "tap TouchLoadingScene", "until scene MainScene", "wait 4", "dump", "tap CloseAttendPopUp",
               *["wait 3", "tap 640 360"] * 3, "wait 2", "dump", "tap Close_Event_PopUp_1", "wait 1", "back", "wait 1", "dump"]
     with tempfile.TemporaryDirectory() as data:
@@ -28,7 +29,9 @@ def rehearse():
     for answer in map(json.loads, answers.splitlines()):
         for node in answer.get("nodes", []):
             x, y, width, height = node["rect"]
-            places[node["name"]] = places[node["action"]] = (x + width // 2, y + height // 2)
+            places[node["action"]] = (x + width // 2, y + height // 2)
+            # The nickname's pop-up moves up once its field has been tapped.
+            places.setdefault(node["name"], places[node["action"]])
     return places
 
 
@@ -45,7 +48,7 @@ def main():
     def sign_up():
         for name in ("CheckTermAgree", "LoginBtn_Touch", "NicknameInput"):
             click(name)
-        xdotool("key", "End", *["BackSpace"] * 6, *"tazza")
+        xdotool("key", "End", *["BackSpace"] * 6, *"tazza", "sleep", 0.5)
         click("SendNickname")
 
     def leave():

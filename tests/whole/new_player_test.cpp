@@ -37,8 +37,10 @@ protected:
     }
 
     void goBackTo(SceneId scene) {
+        // A first visit may be greeted by something that covers the button.
         if (!drive().canTap("back")) drive().back();
-        go("back", scene);
+        drive().wait(1);
+        if (activeScene() != scene) go("back", scene);
     }
 };
 
