@@ -7,7 +7,6 @@
 #include "core/net/framing.h"
 #include "core/replies/parse_code.h"
 #include "core/replies/reply.h"
-#include "core/screens/table_screen.h"
 #include "core/state/all_object.h"
 #include "core/ui/list_view.h"
 #include "platform/draw/canvas.h"
@@ -15,18 +14,11 @@
 #include "platform/io/files.h"
 #include "standin/stand_in.h"
 #include "standin/table/tables.h"
+#include "support/crowded_table.h"
 #include "support/shortcuts.h"
 
 namespace darov::bench {
 namespace {
-
-void sitDownWithFour(Game& game) {
-    game.drive.frame();
-    game.signIn();
-    game.application.standIn()->tables().script() = standin::TableScript::calm(4);
-    openScene(game.drive, SceneId::Table);
-    game.drive.wait(7);
-}
 
 /// The quads of a draw list in one call from one texture: the least that SDL could be asked to do.
 void drawBare(Game& game, const Canvas& canvas, const std::vector<int>& indices) {
@@ -36,7 +28,8 @@ void drawBare(Game& game, const Canvas& canvas, const std::vector<int>& indices)
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderClear(renderer);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(canvas.vertices().data()), vertexCount, indices.data(), vertexCount / 4 * 6);
+    SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(canvas.vertices().data()), vertexCount,
+                       indices.data(), vertexCount / 4 * 6);
     game.waitForDrawing();
 }
 
@@ -100,7 +93,9 @@ void Game::waitForDrawing() const {
 
 TableFigures measureTable() {
     Game game;
-    sitDownWithFour(game);
+    game.drive.frame();
+    game.signIn();
+    openCrowdedTable(game.drive);
     std::vector<int> indices;
     for (int quad = 0; quad < 10'000; ++quad) {
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(quad * 4 + corner);
@@ -108,11 +103,7 @@ TableFigures measureTable() {
 
     std::vector<double> own, whole, bare;
     for (int volley = 0; volley < 24; ++volley) {
-        // Taking the last hand's chips off the table frees the whole pool for one more enormous bet from every seat.
-        const auto table = AllObject::Instance().GM;
-        table->gamestart();
-        table->getCard();
-        for (int seat = 0; seat < 5; ++seat) table->showBetting(seat, 2'000'000'000'000);
+        throwEveryChip();
         // A chip's flight lasts 36 frames.
         for (int frame = 0; frame < 34; ++frame) {
             const Canvas* canvas = nullptr;
@@ -138,7 +129,7 @@ TableFigures measureTable() {
 
 double measureDispatchRatio() {
     Game game;
-    sitDownWithFour(game);
+    openCrowdedTable(game.drive);
     // The seats stay, and the screen is left out: this is the way from the wire into the records.
     AllObject::Instance().GM = {};
     const std::string reply = sampleOf(3311);

@@ -2,7 +2,8 @@
 
 // Bad input earns a warning. An error means that our own code went wrong, which is what the fuzzers are after.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    darov::redirectLog([](darov::LogLevel level, std::string_view line) { darov::require(level != darov::LogLevel::Error, line); });
+    darov::redirectLog(
+        [](darov::LogLevel level, std::string_view line) { darov::require(level != darov::LogLevel::Error, line); });
     return 0;
 }
 

@@ -1,7 +1,7 @@
 // Real replies of every code, mutated, arrive in a live scene between frames and a monkey's taps.
 //
-// The game runs on from one input to the next, since starting it costs more than a hundred inputs. To see a finding again,
-// repeat the run with its -seed.
+// The game runs on from one input to the next, since starting it costs more than a hundred inputs. To see a finding
+// again, repeat the run with its -seed.
 
 #include <array>
 #include <optional>
@@ -36,7 +36,8 @@ const std::vector<Json>& samples() {
 }
 
 Json awkwardValue(FuzzedDataProvider& input) {
-    static const Json kValues = Json::parse(R"([0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 20, 21, 100, 101, 111, -1, -2, -17, 2147483647, -2147483648,
+    static const Json kValues =
+        Json::parse(R"([0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 20, 21, 100, 101, 111, -1, -2, -17, 2147483647, -2147483648,
         9223372036854775807, -9223372036854775808, 1e300, 0.5, true, false, null, "", "twoCard", "threeCard", "rvip", "coin",
         "../x", "[ff0000][b]", "가나다라마바사아자차카타파하가나다라마바사아자차카타파하", [], {}, [{}], [0, 0, 0, 0]])");
     if (input.ConsumeIntegralInRange(0, 7) == 0) return input.ConsumeRandomLengthString(24);

@@ -27,11 +27,12 @@ void BadLink::poll() {
 void BadLink::passRequests() {
     if (requests_.empty()) return;
     if (!serverSide_) {
-        serverSide_ = std::make_unique<TcpConnection>(host().sockets(), "127.0.0.1", serverPort_, [this](std::string_view chunk) {
-            const std::scoped_lock lock(mutex_);
-            replies_ += chunk;
-            return true;
-        });
+        serverSide_ =
+            std::make_unique<TcpConnection>(host().sockets(), "127.0.0.1", serverPort_, [this](std::string_view chunk) {
+                const std::scoped_lock lock(mutex_);
+                replies_ += chunk;
+                return true;
+            });
     }
     if (serverSide_->send(requests_)) requests_.clear();
 }

@@ -135,7 +135,8 @@ TEST_P(BadLinkInAHandTest, AfterSingleBytesAndAStallTheGameGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, BadLinkInAHandTest,
-                         testing::Values(Phase::Waiting, Phase::OpenCard, Phase::FirstBets, Phase::LastBets, Phase::FinalPair, Phase::Showdown),
+                         testing::Values(Phase::Waiting, Phase::OpenCard, Phase::FirstBets, Phase::LastBets,
+                                         Phase::FinalPair, Phase::Showdown),
                          [](const auto& test) { return fmt::format("Phase{}", static_cast<int>(test.param)); });
 
 }  // namespace

@@ -61,7 +61,8 @@ TEST_P(EveryScreenTest, IsCompleteWithEachOfItsPanels) {
 }
 
 const auto kNamedByScene = [](const auto& test) { return std::string(sceneName(test.param)); };
-INSTANTIATE_TEST_SUITE_P(StartUp, EveryScreenTest, testing::Values(SceneId::Splash, SceneId::SignIn, SceneId::Loading), kNamedByScene);
+INSTANTIATE_TEST_SUITE_P(StartUp, EveryScreenTest, testing::Values(SceneId::Splash, SceneId::SignIn, SceneId::Loading),
+                         kNamedByScene);
 INSTANTIATE_TEST_SUITE_P(SignedIn, EveryScreenTest, testing::ValuesIn(kSignedInScenes), kNamedByScene);
 
 }  // namespace

@@ -19,12 +19,14 @@ int fromEnvironment(const char* name, int fallback) {
     return parseInteger<int>(value ? value : "").value_or(fallback);
 }
 
-// One case for each scene to start from. DAROV_MONKEY_MINUTES sets each one's game time and DAROV_MONKEY_SEED another run.
+// One case for each scene to start from. DAROV_MONKEY_MINUTES sets each one's game time and DAROV_MONKEY_SEED another
+// run.
 class MonkeyTest : public GameTest, public testing::WithParamInterface<SceneId> {
 protected:
     void restart() {
         options.host.seed = seeds.next();
-        options.host.platform = seeds.pick(std::array{Platform::Android, Platform::Android, Platform::Desktop, Platform::IPhone});
+        options.host.platform =
+            seeds.pick(std::array{Platform::Android, Platform::Android, Platform::Desktop, Platform::IPhone});
         options.deployment.googleStore = seeds.chance(0.7f);
         launch();
         server().luck().noNews = false;
@@ -42,11 +44,13 @@ protected:
 
     void expectAWayToTheLobby() {
         const double deadline = host().time() + kSecondsToLeave;
-        while (!needNotLeave() && !drive().canTap("GoShopScene") && host().time() < deadline) monkey.tryToLeave(drive());
+        while (!needNotLeave() && !drive().canTap("GoShopScene") && host().time() < deadline)
+            monkey.tryToLeave(drive());
         if (!needNotLeave()) drive().until([&] { return drive().canTap("GoShopScene"); }, "a way to the lobby", 0);
     }
 
-    Random seeds{static_cast<std::uint64_t>(fromEnvironment("DAROV_MONKEY_SEED", 1)) * 100 + static_cast<std::uint64_t>(GetParam())};
+    Random seeds{static_cast<std::uint64_t>(fromEnvironment("DAROV_MONKEY_SEED", 1)) * 100 +
+                 static_cast<std::uint64_t>(GetParam())};
     Monkey monkey{seeds.next()};
 };
 

@@ -57,7 +57,7 @@ CardOpenView buildCardOpen(const Ref<Node>& content, const Ref<Node>& popUps) {
     CardOpenView view;
     view.frame = addGameFrame(content, "패 열기");
     // The board is all the explanation this game needs.
-    view.frame.howTo->hide();
+    view.frame.howTo->destroy();
     view.frame.starChip->position.x = 497;
 
     addMat(content, view);
