@@ -18,6 +18,8 @@ void Table::clearHand() {
     regame.hideDrawBanner();
     cards.setCard();
     for (const SeatView& slot : view.slots) slot.clearHand();
+    // The last opponent may have left while the hand was still being shown.
+    seats.setWaiting(User::Instance().seat, seats.getUserCount() < 2);
 
     hand.isGameDrawing = hand.isHiddenTime = false;
 }

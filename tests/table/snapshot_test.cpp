@@ -104,6 +104,17 @@ TEST_F(Snapshot, RestoresARegameUnderItsSpotlights) {
     playUntilVisible("winner2");
 }
 
+TEST_F(Snapshot, KeepsAReservedExit) {
+    sit("twoCard_2", {{{{1, 2}, {3, 5}, {6, 7}}}});
+    untilMyTurn();
+    drive().tap("exitButton");
+    pauseFor(0.5);
+    drive().wait(1.5);
+    EXPECT_EQ(spriteOf("exitButton"), "ingame_btn_exit_re");
+    playUntilVisible("winner2");
+    untilScene(SceneId::Lobby);
+}
+
 TEST_F(Snapshot, DoesNotShowAnAllInPlayerOut) {
     account().money = 30'000;
     script().usualBet = Bet::Half;

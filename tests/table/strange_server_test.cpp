@@ -2,6 +2,7 @@
 
 #include "core/net/network.h"
 #include "core/state/darov.h"
+#include "platform/host/text.h"
 #include "support/scripted_peer.h"
 #include "table_test.h"
 
@@ -46,6 +47,25 @@ protected:
         say(R"({"code":3121,"game":"twoCard","draw_game":"False","totalGameMoney":1554,"nextSeat":3,"clients":[
             {"seat":3,"asset":499223,"betting":"True","isFirst":"True","card1":5,"card2":6,"playing":"True"},
             {"seat":0,"asset":499223,"betting":"False","isFirst":"False","card1":3,"card2":8,"playing":"True"}]})");
+    }
+
+    void dealThreeCards(bool regame = false) {
+        say(fmt::format(
+            R"({{"code":3121,"game":"threeCard","draw_game":"{}","totalGameMoney":1554,"nextSeat":3,"clients":[
+            {{"seat":3,"asset":9999,"betting":"True","isFirst":"True","card1":5,"card2":6,"card3":{},"playing":"True"}},
+            {{"seat":0,"asset":9999,"betting":"False","isFirst":"False","playing":"True"}}]}})",
+            regame, regame ? 0 : 7));
+    }
+
+    /// Both players are in the hand, and `bettor` has eight seconds left by the server's clock.
+    void snapshot(int state, int bettor, bool regame = false) {
+        const auto row = [&](int number) {
+            return replaceAll(seat(number), R"("pl":"False")",
+                              fmt::format(R"("pl":"True","bst":0,"draw_a":0,"bt":"{}")", number == bettor));
+        };
+        say(fmt::format(R"({{"code":3051,"game":"twoCard","draw_game":"{}","draw_49":"False","st":3,"rp":"True","rs":{},
+            "result_time":8000,"goverment_limit":"False","over_betting":"False","tgm":2000,"ca":0,"cl":[{},{}]}})",
+                        regame, state, row(3), row(0)));
     }
 
     void bet(int bettor, int state, std::int64_t amount, int next) {
@@ -133,6 +153,103 @@ TEST_F(StrangeServer, APlayerWithNothingLeftCallsWithoutBeingAsked) {
     EXPECT_EQ(peer.requests(3206).size(), 1);
 }
 
+TEST_F(StrangeServer, WhoIsLeftAloneDuringAResultWaitsOnceItIsOver) {
+    deal();
+    result("1,2");
+    untilVisible("winner2");
+    say(R"({"code":3014,"seat":0,"vote_count":0})");
+    EXPECT_FALSE(visible("waiting2"));
+    untilGone("winner2");
+    EXPECT_TRUE(visible("waiting2"));
+}
+
+TEST_F(StrangeServer, ABetMadeForThePlayerEndsTheirTurn) {
+    deal();
+    untilMyTurn();
+    drive().wait(4);
+    bet(3, 4, 100, 0);
+    EXPECT_EQ(litButtons(), "");
+    EXPECT_FALSE(visible("timer2") || visible("turnBorder2"));
+
+    // The first turn's time would have run out half-way through this one.
+    bet(0, 3, 200, 3);
+    drive().wait(7.7);
+    EXPECT_EQ(peer.requests(3207).size(), 0);
+    drive().wait(0.5);
+    EXPECT_EQ(peer.requests(3207).size(), 1);
+}
+
+TEST_F(StrangeServer, AnUncalledRaiseIsNotPricedIntoTheNextHand) {
+    deal();
+    bet(0, 4, 5000, 3);
+    result("1,2");
+    deal();
+    untilMyTurn();
+    EXPECT_EQ(textOf("callMoneyText"), "0금");
+    EXPECT_EQ(textOf("halfMoneyText"), "777금");
+}
+
+TEST_F(StrangeServer, AReservedHalfCanBeTakenBackWhenTheCallOutgrowsThePurse) {
+    deal();
+    untilMyTurn();
+    bet(0, 4, 100, 0);
+    drive().tap("halfButtonResv");
+    bet(0, 4, 900'000, 0);
+    drive().tap("halfButtonResv");
+    EXPECT_FALSE(visible("halfButtonResv") || visible("halfResvCheck"));
+    bet(0, 5, 900'000, 3);
+    EXPECT_EQ(litButtons(), "call die");
+}
+
+TEST_F(StrangeServer, AChoiceMadeBeforeItsBubbleIsUpIsStillTicked) {
+    const auto choose = [&] { say(R"({"code":3128,"seat":0})"); };
+    dealThreeCards();
+    choose();
+    untilVisible("selectMark0");
+    EXPECT_EQ(spriteOf("selectMark0"), "ingame_icon_mark");
+
+    dealThreeCards();
+    untilVisible("selectMark0");
+    EXPECT_NE(spriteOf("selectMark0"), "ingame_icon_mark") << "a new hand";
+    choose();
+    say(R"({"code":3125})");
+    untilVisible("resultCardSelectPop");
+    EXPECT_NE(spriteOf("selectMark0"), "ingame_icon_mark") << "the hand's second choice";
+}
+
+TEST_F(StrangeServer, ARegameNeedsNoThirdCardWhateverTheGameIsCalled) {
+    dealThreeCards(true);
+    untilMyTurn();
+    drive().wait(0.1);
+    EXPECT_THAT(cardsOf(2), ElementsAre(5, 6));
+    EXPECT_FALSE(visible("firstCardSelectPop"));
+}
+
+TEST_F(StrangeServer, ALastCardThatOvertakesTheFirstDealWaitsForIt) {
+    deal();
+    lastCard();
+    drive().wait(0.9);
+    EXPECT_THAT(cardsOf(2), ElementsAre(5));
+    untilOffered("hiddenCardCover");
+    EXPECT_THAT(cardsOf(2), ElementsAre(5, 6));
+    EXPECT_THAT(cardsOf(0), ElementsAre(0, 0));
+}
+
+TEST_F(StrangeServer, ASnapshotShowsAsManyCardsAsAreOut) {
+    snapshot(kRoomFirstRound, 0);
+    EXPECT_THAT(cardsOf(2), ElementsAre(1));
+    snapshot(kRoomFirstRound, 3, true);
+    EXPECT_THAT(cardsOf(2), ElementsAre(1, 2)) << "a re-game is dealt whole";
+    EXPECT_EQ(litButtons(), "half quarter call die");
+
+    snapshot(kRoomHandOver, kNoSeat);
+    EXPECT_THAT(cardsOf(2), ElementsAre(1, 2));
+    EXPECT_THAT(cardsOf(0), ElementsAre(0, 0));
+    EXPECT_EQ(litButtons(), "");
+    result("1,2");
+    untilVisible("winner2");
+}
+
 TEST_F(StrangeServer, RepliesOutOfOrderLeaveTheTablePlayable) {
     const std::vector<std::function<void()>> replies{
         [&] { deal(); },
@@ -184,6 +301,17 @@ TEST_F(StrangeServer, ALostLinkIsTriedTwentyTimes) {
     EXPECT_TRUE(visible("noticePopUpText"));
     drive().tap("exitButton");
     untilScene(SceneId::Splash);
+}
+
+TEST_F(TableTest, ANewTableShowsNothingOfTheLast) {
+    script().joinMidHand = true;
+    enterLobby();
+    room().callMoney = 5000;
+    room().nextBettingNum = 0;
+    my().isBetting = true;
+    sit("twoCard_2");
+    EXPECT_EQ(textOf("callMoneyText"), "0금");
+    EXPECT_FALSE(visible("turnBorder2") || heard("sound_myTurn"));
 }
 
 TEST_F(TableTest, ALostLinkThatComesBackLeadsToTheLobby) {

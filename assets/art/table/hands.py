@@ -69,6 +69,9 @@ def pictures():
     yield "ingame_img_jokbobg2", name_plate(fade("#a8241a", "#4e0a0a"))
     yield "ingame_img_board", drawing(272, 172, blurred(rect(5, 9, 262, 158, "#000", 12, opacity=.6), 2)
                                       + plate(4, 6, 264, 160, LACQUER, 12, 2))
+    # Lies over the list, so that a row at the edge of the window melts into the lacquer.
+    yield "ingame_img_board_edges", drawing(250, 146, rect(0, 0, 250, 146, fade(
+        (0, "#4b2514", 1), (.06, "#492414", .9), (.14, "#442212", 0), (.91, "#1c0c07", 0), (.99, "#1a0b06", 1))))
 
     yield "ingame_img_hand", palm()
     yield "ingame_img_finger", thumb()

@@ -60,7 +60,7 @@ void readBet(const Reply& row, User& player) {
 
 void gameStart(const Reply& reply) {
     GameRoom& room = GameRoom::Instance();
-    for (User* player : room.users.taken()) player->isPlaying = false;
+    for (User* player : room.users.taken()) player->isPlaying = player->isCardSelect = false;
     const std::string game = reply.text("game");
     const bool threeCards = game == kThreeCardGame;
     tellTable(&TableScreen::setGameName, game);
@@ -72,7 +72,7 @@ void gameStart(const Reply& reply) {
         player->asset = row.int64("asset");
         readTurn(row, *player);
         player->isPlaying = row.boolean("playing");
-        if (isOwn(*player) && !readOwnCards(row, threeCards) && player->isPlaying) {
+        if (isOwn(*player) && !readOwnCards(row, threeCards && !room.drawGame) && player->isPlaying) {
             logWarning("dealt an unknown card; sitting the hand out");
             player->isPlaying = false;
         }
@@ -81,13 +81,18 @@ void gameStart(const Reply& reply) {
     room.roomState = threeCards ? kRoomOpenCardPick : kRoomFirstRound;
     room.isPlaying = true;
     room.totalMoney = reply.int64("totalGameMoney");
+    // A hand that ended on an uncalled raise leaves its amount behind.
+    room.callMoney = 0;
     room.nextBettingNum = seatOrNone(reply, "nextSeat");
     tellTable(&TableScreen::gamestart);
     tellTable(&TableScreen::getCard);
 }
 
 void userCardSelect(const Reply& reply) {
-    if (const User* player = seatedPlayer(reply)) tellTable(&TableScreen::changeCardSelectMark, player->seat);
+    User* player = seatedPlayer(reply);
+    if (!player) return;
+    player->isCardSelect = true;
+    tellTable(&TableScreen::changeCardSelectMark, player->seat);
 }
 
 void setOpenCard(const Reply& reply) {
@@ -148,6 +153,7 @@ void secondCard(const Reply& reply) {
 }
 
 void showResultCardSelect(const Reply&) {
+    for (User* player : GameRoom::Instance().users.taken()) player->isCardSelect = false;
     tellTable(&TableScreen::showResultCardSelectAfter, kFinalPairDelay, kFinalPairSeconds);
 }
 

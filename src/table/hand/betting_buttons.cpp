@@ -100,12 +100,19 @@ void BettingButtons::offerReservations() {
 
     testRaiseLimit();
     if (resvCallAsset_ < room.callMoney) dropCallReservation();
-    view_.resvButton[kHalf]->show(my.asset >= room.callMoney && !hand.round.isCheck && mayRaise());
+    showHalfReservation();
     view_.bettingResvButtonObj->show();
+}
+
+void BettingButtons::showHalfReservation() const {
+    const bool allowed = my.asset >= room.callMoney && !hand.round.isCheck && mayRaise();
+    // One that was made before things changed will still be played, so it must be possible to take it back.
+    view_.resvButton[kHalf]->show(allowed || reserved_ == kHalf);
 }
 
 void BettingButtons::toggleReservation(Bet bet) {
     reserve(reserved_ == bet ? std::nullopt : std::optional(bet));
+    showHalfReservation();
 }
 
 void BettingButtons::reserve(std::optional<Bet> bet) {

@@ -35,6 +35,7 @@ private:
     void sendSoon(Bet bet);
     void light(LitButtons lit);
     void setAllBettingButtonBlack();
+    void showHalfReservation() const;
     void toggleReservation(Bet bet);
     void reserve(std::optional<Bet> bet);
     bool mayRaise() const;

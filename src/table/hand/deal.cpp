@@ -87,6 +87,7 @@ Sequence Deal::collectSeedMoney() {
     }
     if (!room.drawGame) table.sound.playMoney(std::min(room.seedMoney, 999'999'999));
     table.pot.showTotalMoney();
+    table.pot.showCallMoney();
 }
 
 Sequence Deal::dealRound(int index, bool isLast) {

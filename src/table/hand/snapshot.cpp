@@ -74,7 +74,7 @@ void Snapshot::restoreHand() {
         if (room.roomState >= kRoomFirstRound) {
             table.bets.restore(*player);
         } else if (player != &my && !player->isDie) {
-            table.seats.showChoosing(player->seat, player->isCardSelect);
+            table.seats.showChoosing(*player);
         }
     }
 

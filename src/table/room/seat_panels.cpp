@@ -96,15 +96,15 @@ Sequence SeatPanels::showWaitingText() {
 
 void SeatPanels::showCardSelectMark() const {
     for (const int seat : seatsInHand(room.users)) {
-        if (seat != my.seat) showChoosing(seat, false);
+        if (seat != my.seat) showChoosing(*room.users[seat]);
     }
     for (const SeatView& slot : table.view.slots) slot.bettingSprite->hide();
 }
 
-void SeatPanels::showChoosing(int seat, bool hasChosen) const {
-    const SeatView& view = seatView(seat);
+void SeatPanels::showChoosing(const User& player) const {
+    const SeatView& view = seatView(player.seat);
     view.markBubbleBackSprite->show();
-    view.setChoiceMark(hasChosen);
+    view.setChoiceMark(player.isCardSelect);
 }
 
 void SeatPanels::changeCardSelectMark(int seat) {

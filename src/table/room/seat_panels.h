@@ -21,9 +21,9 @@ public:
     void showKickReserveSprite(int seat) const;
     void setWaiting(int seat, bool waiting);
 
-    /// Gives every other player in the hand the bubble that says they are choosing cards.
+    /// Gives every other player in the hand the bubble that says they are choosing cards, or already have.
     void showCardSelectMark() const;
-    void showChoosing(int seat, bool hasChosen) const;
+    void showChoosing(const User& player) const;
     void changeCardSelectMark(int seat);
 
 private:

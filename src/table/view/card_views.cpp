@@ -83,6 +83,7 @@ JokboBoardView buildJokboBoard(const Ref<Node>& space) {
         view.jokboBoardTextObj[row++] =
             list->add<Sprite>(fmt::format("ingame_txt_board_{}_on", grade)).at(place).named("litRow").hidden();
     }
+    view.jokboObj->add<Sprite>("ingame_img_board_edges").at(kWindowCentre);
 
     view.jokboButtonSprite = space->add<TableButton>("ingame_btn_jokbo_off").at(9.56f, 1.48f).named("jokboOnOffButton");
     return view;
