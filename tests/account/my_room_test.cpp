@@ -34,6 +34,17 @@ protected:
         tap("SendNickName");
     }
 
+    SharedImage shownPhoto() { return dynamic_cast<Sprite&>(*drive().find("avatar_texture").node).image(); }
+
+    /// Picks from the open gallery, and returns what the room then shows.
+    SharedImage upload(std::string_view choice) {
+        const SharedImage former = shownPhoto();
+        drive().tap(choice);
+        drive().until([&] { return shownPhoto() && shownPhoto() != former; }, "the new photo");
+        drive().wait(kSettle);
+        return shownPhoto();
+    }
+
     float barOf(std::string_view name) { return dynamic_cast<ProgressBar&>(*drive().find(name).node).value(); }
 };
 
@@ -64,9 +75,9 @@ TEST_F(MyRoom, TheMedalFollowsTheAllIns) {
         const char* current;
         const char* next;
         const char* remaining;
-    } cases[] = {{0, "", "ingame_icon_medal_1", "1회"},
-                 {51, "ingame_icon_medal_2", "ingame_icon_medal_3", "75회"},
-                 {20'001, "ingame_icon_medal_17", "", "최고 훈장레벨입니다"}};
+    } cases[] = {{0, "", "icon_medal1", "1회"},
+                 {51, "icon_medal2", "icon_medal3", "75회"},
+                 {20'001, "icon_medal17", "", "최고 훈장레벨입니다"}};
     const auto shown = [this](const char* name) { return drive().isVisible(name) ? spriteOf(name) : ""; };
     for (const auto& [allIns, current, next, remaining] : cases) {
         account().allIns = allIns;
@@ -88,10 +99,12 @@ TEST_F(MyRoom, MissionsShowProgressAndRewardsAndRotateTheHints) {
     EXPECT_EQ(textOf("mission0Title"), "타짜 채널 플레이 4회");
     EXPECT_EQ(textOf("mission0Status"), "[진행중]");
     EXPECT_EQ(textOf("mission0Reward"), "200만");
+    EXPECT_EQ(spriteOf("mission0RewardPicture"), "icon_money");
     EXPECT_FLOAT_EQ(barOf("mission0Bar"), 0.25f);
     EXPECT_FALSE(drive().isVisible("mission0Cover"));
     EXPECT_EQ(textOf("mission1Count"), "9 / 3");
     EXPECT_EQ(textOf("mission1Reward"), "50개");
+    EXPECT_EQ(spriteOf("mission1RewardPicture"), "icon_chip");
     EXPECT_FLOAT_EQ(barOf("mission1Bar"), 1);
     EXPECT_TRUE(drive().isVisible("mission1Cover"));
     EXPECT_FALSE(drive().isVisible("mission2Bar"));
@@ -228,8 +241,13 @@ TEST_F(MyRoom, OnlyOwnedAvatarsCanBeChosen) {
     EXPECT_EQ(server().countOf(4040), 0);
 }
 
-TEST_F(MyRoom, APhotoNeedsThePermissionAndShowsAfterTheNextLogin) {
+TEST_F(MyRoom, APhotoNeedsThePermissionAndShowsOnceTheServerConfirmsIt) {
     openRoom();
+    server().push(R"({"code":4021})");
+    tap("ShowProfileChangePopUp");
+    EXPECT_EQ(User::Instance().avatar, 1) << "nothing has been uploaded";
+    tap("7");
+
     tap("ShowProfileChangePopUp");
     tap("GetImageFromCamera");
     tap("RefusePhotoPermission");
@@ -237,15 +255,30 @@ TEST_F(MyRoom, APhotoNeedsThePermissionAndShowsAfterTheNextLogin) {
     back();
     tap("GetImageFromGallery");
     tap("AllowPhotoPermission");
-    tap("ChoosePhoto2");
-    drive().until([&] { return account().avatar == kPhotoAvatar && !drive().isVisible("Wait_Panel"); });
-    tap("CloseProfileChangePopUp");
+    const SharedImage first = upload("ChoosePhoto2");
+    tap("ShowProfileChangePopUp");
+    tap("GetImageFromGallery");
+    EXPECT_NE(upload("ChoosePhoto3")->pixels, first->pixels);
     back();
-    EXPECT_EQ(account().avatar, kPhotoAvatar);
+    EXPECT_EQ(activeScene(), SceneId::Lobby);
+    EXPECT_EQ(server().countOf(4030), 0) << "the photo replaces the avatar that was staged before it";
 
     launch();
     openRoom();
-    EXPECT_NE(dynamic_cast<Sprite&>(*drive().find("avatar_texture").node).image(), nullptr);
+    drive().until([&] { return shownPhoto() != nullptr; }, "the photo in a later run");
+}
+
+TEST_F(MyRoom, TheFormerAvatarCanBeChosenAgainAfterAPhoto) {
+    openRoom();
+    tap("ShowProfileChangePopUp");
+    tap("GetImageFromGallery");
+    tap("AllowPhotoPermission");
+    upload("ChoosePhoto1");
+    tap("ShowProfileChangePopUp");
+    tap("1");
+    EXPECT_EQ(shownPhoto(), nullptr);
+    back();
+    EXPECT_EQ(account().avatar, 1);
 }
 
 TEST_F(MyRoom, BadNicknamesAndTooFewDiamondsSendNothing) {
@@ -283,6 +316,24 @@ TEST_F(MyRoom, ATakenNicknameLeadsBackToTheEntryAndAFreeOneCostsDiamonds) {
     back();
     EXPECT_EQ(textOf("nicknameLabel"), "철수99");
     EXPECT_EQ(textOf("walletCash"), "0개");
+    back();
+    EXPECT_EQ(activeScene(), SceneId::Lobby);
+}
+
+TEST_F(MyRoom, ARefusedNicknameOrDepositFreesThePlayerAndChangesNothing) {
+    openRoom();
+    account().diamonds = account().money = 0;
+    tap("ShowNickNamePopUp");
+    askForNickname("철수99");
+    tap("SendToServerChangeNickname");
+    EXPECT_EQ(textOf("nicknameLabel"), account().nickname);
+
+    tap("SelectBalance");
+    typeInto("deposit_input", "5");
+    tap("Touch_Deposit");
+    tap("Click_Okay_Btn");
+    EXPECT_EQ(untilRequest(8010).text("asset"), "50000");
+    EXPECT_EQ(field("deposit_input").text(), "5만금");
     back();
     EXPECT_EQ(activeScene(), SceneId::Lobby);
 }

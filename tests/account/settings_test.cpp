@@ -119,11 +119,26 @@ TEST_F(Settings, EnvironmentSwitchesStoreTheirChoiceAndScheduleReminders) {
     tap("TouchPush_OnOff_Change");
     EXPECT_THAT(phone.push.topics, Contains("news"));
     EXPECT_EQ(phone.notifications.scheduled().size(), 2u);
+}
 
-    tap("Touch_SlotPush_OnOff_Change");
-    EXPECT_TRUE(prefs::kSpinReminder.on() && !prefs::kJewelReminder.on());
-    tap("Touch_JewelCatch_OnOff_Change");
-    EXPECT_TRUE(prefs::kJewelReminder.on());
+TEST_F(Settings, TheSlotAndJewelSwitchesEachScheduleAndCancelTheirOwnReminder) {
+    openTab("SelectGameEnvironment");
+    const DateTime due = User::Instance().SpinUpdateTime = now().plusSeconds(3600);
+    prefs::kNextSpinTime.set(std::to_string(due.epochMilliseconds()));
+    prefs::kNextJewelTime.set(formatLocal(due, prefs::kNextJewelTimePattern));
+
+    const std::pair<const char*, std::vector<std::string>> steps[] = {
+        {"Touch_SlotPush_OnOff_Change", {"slot_time"}},
+        {"Touch_JewelCatch_OnOff_Change", {"slot_time", "jewel_time"}},
+        {"TouchPush_OnOff_Change", {"slot_time", "jewel_time"}},
+        {"Touch_SlotPush_OnOff_Change", {"jewel_time"}},
+        {"Touch_JewelCatch_OnOff_Change", {}}};
+    for (const auto& [button, expected] : steps) {
+        tap(button);
+        std::vector<std::string> channels;
+        for (const auto& each : host().devices().local().notifications.scheduled()) channels.push_back(each.channel);
+        EXPECT_THAT(channels, testing::UnorderedElementsAreArray(expected)) << button;
+    }
 }
 
 TEST_F(Settings, WebPagesOpenAndCloseWithTheBackKeyOrAPause) {
@@ -167,6 +182,16 @@ TEST_F(Settings, ThePurchaseLimitCoversWhatIsSpentAndChangesOnceADay) {
     host().setCalendar(now().plusSeconds(86'400));
     askForPurchaseLimit("99999999999999999999");
     EXPECT_EQ(textOf("purchaseLimit"), "500,000원");
+}
+
+TEST_F(Settings, APurchaseLimitThatTheServerRefusesDoesNotUseUpTheDay) {
+    openTab("SelectMax_Purchase_GameInfo");
+    account().spentThisMonth = 33'000;
+    askForPurchaseLimit("1000");
+    EXPECT_FALSE(drive().isVisible("purchaseLimitInput"));
+    EXPECT_EQ(textOf("purchaseLimit"), "500,000원");
+    askForPurchaseLimit("40000");
+    EXPECT_EQ(textOf("purchaseLimit"), "40,000원");
 }
 
 TEST_F(Settings, TheLossLimitIsBookedOnceADay) {

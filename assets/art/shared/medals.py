@@ -44,3 +44,4 @@ def crowned():
 def pictures():
     for number, body in enumerate([*map(medal, range(16)), crowned()], 1):
         yield f"ingame_icon_medal_{number}", drawing(80, 80, shadowed(place(40, 35, body)))
+        yield f"icon_medal{number}", drawing(120, 120, shadowed(place(60, 52.5, body, 1.5)))

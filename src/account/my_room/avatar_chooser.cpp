@@ -60,9 +60,23 @@ void AvatarChooser::GetImageFromGallery() {
     JoxAndroidPluginsDarov::Instance().CheckPermission_PhoTo(this);
 }
 
+void AvatarChooser::ShowWaitPannel() {
+    photoSent_ = true;
+    view_.Wait_Panel->open();
+}
+
 void AvatarChooser::SuccessProfileChange() {
     CloseWaitPannel();
     room_.canOut = room_.can_popup = true;
+    if (std::exchange(photoSent_, false)) wearUploadedPhoto();
+}
+
+void AvatarChooser::wearUploadedPhoto() {
+    // The server has switched already, so leaving the room has nothing to tell it.
+    User::Instance().avatar = kPhotoAvatar;
+    Darov::Instance().my_profile.reset();
+    stage(kPhotoAvatar);
+    view_.ProfileChangePopUp->close();
 }
 
 }  // namespace darov::my_room

@@ -24,14 +24,17 @@ private:
     void GetImageFromGallery();
     void GetImageFromCamera() { GetImageFromGallery(); }
 
-    void ShowWaitPannel() override { view_.Wait_Panel->open(); }
+    void ShowWaitPannel() override;
     void CloseWaitPannel() override { view_.Wait_Panel->close(); }
     void Permission_Photo_Fail() override { view_.OneButtonPopUp_Permission->open(); }
     void SuccessProfileChange() override;
+    void wearUploadedPhoto();
 
     Room& room_;
     Ref<Sprite> picture_;
     AvatarChooserView view_;
+    /// An upload was started here, and the server has not confirmed it yet.
+    bool photoSent_ = false;
 };
 
 }  // namespace darov::my_room

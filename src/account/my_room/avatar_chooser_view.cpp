@@ -38,7 +38,7 @@ AvatarChooserView buildAvatarChooserView(const Ref<Node>& popUps) {
     const auto body = view.ProfileChangePopUp->body();
     for (int number = 1; number <= kAvatarCount; ++number) view.choices.push_back(addChoice(body, number));
     body->add<Sprite>("divider").sized(1000, 6).at(0, -158);
-    body->add<Label>("잠긴 프로필은 상점에서 구매할 수 있습니다.\n올린 사진은 다음 접속부터 표시됩니다.",
+    body->add<Label>("잠긴 프로필은 상점에서 구매할 수 있습니다.\n내 사진을 올려 프로필로 쓸 수도 있습니다.",
                      style::ink(21, Align::Left))
         .at(-494, -208);
     view.gallery = addPhotoButton(body, "myroom_icon_gallery", "사진첩", 154);

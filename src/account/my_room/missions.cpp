@@ -33,10 +33,10 @@ std::string_view getTodayMissionTitle(int num, int reward) {
 
 void showReward(const MissionRow& row, const TodayMission_Data& mission) {
     if (mission.reward_type == kMailMoney) {
-        row.rewardPicture->setSprite("icon_gold");
+        row.rewardPicture->setSprite("icon_money");
         row.reward->setText(convertHangul(mission.reward_count));
     } else if (mission.reward_type == kMailStarChips) {
-        row.rewardPicture->setSprite("icon_starchip");
+        row.rewardPicture->setSprite("icon_chip");
         row.reward->setText(fmt::format("{}개", mission.reward_count));
     }
 }

@@ -18,7 +18,7 @@ MissionRow addRow(const Ref<Node>& page, std::string_view panel, const std::stri
                     .sized(400, 0);
     row.bar = root->add<ProgressBar>(Vec2{280, 24}).named(name + "Bar").at(104, 1);
     row.count = root->add<Label>("", style::strong(22)).named(name + "Count").at(300, 1).sized(96, 0);
-    row.rewardPicture = root->add<Sprite>().sized(48, 48).at(396, 2);
+    row.rewardPicture = root->add<Sprite>().named(name + "RewardPicture").at(400, 1);
     row.reward = root->add<Label>("", style::amount(24, Align::Left)).named(name + "Reward").at(430, 1).sized(140, 0);
 
     row.complete_Cover = root->add<Sprite>("rounded_white").sized(kRow - Vec2{4, 6}).at(0, 1).hidden();
@@ -33,7 +33,7 @@ MissionsView buildMissionsView(const Ref<Node>& page) {
     MissionsView view;
     view.summary = addRow(page, "myroom_img_summary", "missions", 195);
     view.summary.title->setText("오늘의 미션 모두 완료");
-    view.summary.rewardPicture->setSprite("icon_gift");
+    view.summary.rewardPicture.sized(44, 44)->setSprite("icon_gift");
     view.summary.reward->setText("추가 보상");
     for (int index = 0; MissionRow & row : view.rows) {
         row = addRow(page, "panel_dark_row", "mission" + std::to_string(index), 109 - 76.f * index);

@@ -13,7 +13,7 @@ namespace {
 constexpr float kHeight = TabStrip::kPageSize.y;
 
 std::string medalPicture(int level) {
-    return "ingame_icon_medal_" + std::to_string(level);
+    return "icon_medal" + std::to_string(level);
 }
 
 void buildProfile(RecordView& view, const Ref<Node>& card) {
