@@ -49,7 +49,7 @@ std::vector<double> scrollFrames(int roomCount) {
     rooms.assign(roomCount, standin::ListedRoom(rooms.front()));
     for (int i = 0; i < roomCount; ++i) rooms[i].hash = rooms[i].name = fmt::format("방 {:05}", i);
     openScene(game.drive, SceneId::RoomList);
-    game.drive.wait(1);
+    game.drive.wait(2);
 
     RecyclingList* list = nullptr;
     for (const SeenNode& seen : game.drive.visibleNodes()) {

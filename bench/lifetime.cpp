@@ -73,15 +73,19 @@ private:
     std::chrono::steady_clock::time_point began_;
 };
 
-/// From the splash scene through every other, staying a few seconds in each.
+/// From the splash scene through every other, staying a moment in each.
 void tour(Game& game, const std::function<void()>& arrived) {
-    const auto stay = [&] {
-        arrived();
-        for (int i = 0; i < 4 && activeScene() >= SceneId::Loading; ++i) {
-            game.drive.wait(activeScene() == SceneId::Table ? 2 : 0.5);
+    const auto linger = [&](double seconds) {
+        for (int i = 0; i < 4; ++i) {
+            game.drive.wait(seconds / 4);
             game.draw();
         }
     };
+    const auto stay = [&] {
+        arrived();
+        linger(activeScene() == SceneId::Table ? 8 : 1);
+    };
+    linger(2);
     for (const SceneId scene : {SceneId::SignIn, SceneId::Loading}) {
         game.drive.untilScene(sceneName(scene));
         stay();
@@ -145,6 +149,7 @@ double measureSlowestSceneLoad() {
     return worst;
 }
 
+// Nothing is drawn: a software driver keeps its textures on the heap, where a rare picture would pass for a leak.
 double measureGrowth() {
     Game game;
     game.drive.frame();
@@ -164,7 +169,6 @@ double measureGrowth() {
     for (int hand = 1; hand <= 1000; ++hand) {
         player.playUntil(std::not_fn(showdown), "a hand");
         player.playUntil(showdown, "its end");
-        game.draw();
         if (hand == 100) afterHundred = liveMegabytes();
     }
     return liveMegabytes() - afterHundred;

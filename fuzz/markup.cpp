@@ -12,7 +12,7 @@ namespace darov {
 void fuzzOne(std::string_view input) {
     static const Host engine({});
     const std::string plain = stripMarkup(input);
-    require(encodeUtf8(decodeUtf8(plain)) == plain, "stripped text is not valid UTF-8");
+    require(repairUtf8(plain) == plain, "stripped text is not valid UTF-8");
 
     const Vec2 room{300, 90};
     for (const bool wrap : {false, true}) {

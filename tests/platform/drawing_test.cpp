@@ -61,8 +61,8 @@ TEST_F(DrawingTest, DepthClipAndUnitsDecideThePixels) {
 }
 
 TEST_F(DrawingTest, SmallPicturesAndTextAreOneBatch) {
-    for (int month = 1; month <= 10; ++month) {
-        engine.stage()->add<Sprite>("card_" + std::to_string(month))->add<Label>("광땡", TextStyle{.outline = 2});
+    for (const char* icon : {"icon_gold", "icon_diamond", "icon_vault"}) {
+        engine.stage()->add<Sprite>(icon)->add<Label>("광땡", TextStyle{.outline = 2});
     }
     Display display(engine, Display::Kind::Offscreen);
     EXPECT_EQ(display.record().batches().size(), 1);

@@ -26,7 +26,7 @@ std::vector<std::string> ReplyFramer::feed(std::string_view chunk) {
     std::vector<std::string> replies;
     for (const std::string_view piece : split(trimmed(pending_), '`')) {
         // A name that the server cut inside a character must not cost the whole reply, which may be a table.
-        if (!piece.empty()) replies.push_back(encodeUtf8(decodeUtf8(piece)));
+        if (!piece.empty()) replies.push_back(repairUtf8(piece));
     }
     pending_.clear();
     return replies;

@@ -21,10 +21,6 @@ namespace {
 
 static_assert(sizeof(Canvas::Vertex) == sizeof(SDL_Vertex));
 
-// A new scene starts afresh when the last ones left much behind; within a scene only a flood is cleared away.
-constexpr std::size_t kBudgetBetweenScenes = std::size_t{40} << 20;
-constexpr std::size_t kBudgetWithinScene = std::size_t{384} << 20;
-
 Subsystem startVideo(Display::Kind kind) {
     if (kind == Display::Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -103,9 +99,17 @@ SDL_Window* Display::window() const {
 }
 
 const Canvas& Display::record() {
-    const bool newScene = std::exchange(lastScene_, host_.sceneIndex()) != host_.sceneIndex();
-    device_->textures.trim(newScene ? kBudgetBetweenScenes : kBudgetWithinScene);
+    Textures& textures = device_->textures;
+    if (std::exchange(lastScene_, host_.sceneIndex()) != host_.sceneIndex()) textures.clear();
+    textures.trim();
+    // A pass that meets new pictures only finds out which; the next one draws them.
+    do {
+        recordOnce();
+    } while (textures.loadWanted());
+    return device_->canvas;
+}
 
+void Display::recordOnce() {
     const Screen& screen = host_.screen();
     const Transform toWindow = screen.toWindow();
     const Rect window{{0, 0}, screen.windowSize};
@@ -116,7 +120,6 @@ const Canvas& Display::record() {
     if (screen.surround && length(design.min) >= 1) drawSurround(canvas, *screen.surround, screen.windowSize);
     if (!screen.spills) canvas.setClip(design);
     host_.root().drawTree(canvas, toWindow, {});
-    return canvas;
 }
 
 void Display::submit() {

@@ -33,6 +33,8 @@ public:
 private:
     struct Device;
 
+    void recordOnce();
+
     Host& host_;
     std::unique_ptr<Device> device_;
     int lastScene_ = -1;

@@ -1,6 +1,8 @@
 #include "platform/draw/textures.h"
 
+#include <atomic>
 #include <cstring>
+#include <thread>
 
 #include <SDL_image.h>
 
@@ -12,8 +14,11 @@ namespace darov {
 namespace {
 
 constexpr int kPageSide = 2048;
-constexpr int kLargestAtlasArea = 400 * 400;
+constexpr int kLargestAtlasArea = 256 * 256;
 constexpr int kLargestAtlasSide = 1024;
+constexpr std::size_t kDecodingThreads = 4;
+// Far more than any scene needs; resizing the window for long enough, with letters at every size, gets there.
+constexpr std::size_t kFloodBytes = std::size_t{256} << 20;
 
 const std::uint8_t* pixel(const Image& image, int x, int y) {
     x = std::clamp(x, 0, image.width - 1);
@@ -89,6 +94,19 @@ struct Textures::Downloaded {
     Region region;
 };
 
+struct Textures::Wanted {
+    const Picture* picture;
+    std::size_t level;
+    Image image;
+
+    void decode() {
+        image = toImage(OwnedSurface(IMG_Load(picture->files[level / 2].c_str())).get());
+        if (image.pixels.empty()) logWarning("cannot load {}: {}", picture->name, SDL_GetError());
+        bleedIntoClearPixels(image);
+        if (level == 0) image = halved(image);
+    }
+};
+
 /// Packs in shelves: rows of things of about the same height.
 struct Textures::Page {
     struct Shelf {
@@ -114,7 +132,10 @@ struct Textures::Page {
 };
 
 Textures::Textures(SDL_Renderer* renderer, Fonts& fonts, std::size_t pictureCount)
-    : renderer_(renderer), fonts_(fonts), pictures_(pictureCount) {}
+    : renderer_(renderer), fonts_(fonts), pictures_(pictureCount) {
+    // Left to its first use, several threads would start the decoder at once.
+    IMG_Init(IMG_INIT_PNG);
+}
 
 Textures::~Textures() = default;
 
@@ -155,13 +176,29 @@ const Region& Textures::picture(const Picture& picture, float density) {
     const std::size_t level = levelFor(picture, density);
     auto& region = pictures_[picture.index][level];
     if (!region) {
-        Image image = toImage(OwnedSurface(IMG_Load(picture.files[level / 2].c_str())).get());
-        if (image.pixels.empty()) logWarning("cannot load {}: {}", picture.name, SDL_GetError());
-        bleedIntoClearPixels(image);
-        if (level == 0) image = halved(image);
-        region = upload(image);
+        region.emplace();
+        wanted_.push_back({&picture, level});
     }
     return *region;
+}
+
+bool Textures::loadWanted() {
+    if (wanted_.empty()) return false;
+    // Largest first, so that the threads end together and the atlas packs tightly.
+    std::ranges::sort(wanted_, std::greater{},
+                      [](const Wanted& one) { return one.picture->width * one.picture->height; });
+    std::atomic<std::size_t> next = 0;
+    const auto decodeSome = [&] {
+        for (std::size_t i = next++; i < wanted_.size(); i = next++) wanted_[i].decode();
+    };
+    {
+        std::vector<std::jthread> others;
+        while (others.size() + 1 < std::min(kDecodingThreads, wanted_.size())) others.emplace_back(decodeSome);
+        decodeSome();
+    }
+    for (const Wanted& one : wanted_) pictures_[one.picture->index][one.level] = upload(one.image);
+    wanted_.clear();
+    return true;
 }
 
 const Region& Textures::image(const SharedImage& image) {
@@ -188,11 +225,18 @@ const Region& Textures::white() {
     return *white_;
 }
 
-void Textures::trim(std::size_t budget) {
+void Textures::trim() {
     std::erase_if(downloaded_, [](const Downloaded& one) { return one.image.expired(); });
-    if (bytes_ <= budget) return;
+    if (bytes_ > kFloodBytes) clear();
+}
+
+void Textures::clear() {
     bytes_ = 0;
-    pages_.clear();
+    // A page is slow to make, so the first is kept and filled anew.
+    if (!pages_.empty()) {
+        pages_.resize(1);
+        pages_.front().shelves.clear();
+    }
     large_.clear();
     downloaded_.clear();
     pictures_.assign(pictures_.size(), {});

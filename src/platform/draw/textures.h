@@ -37,19 +37,24 @@ public:
     Textures(SDL_Renderer* renderer, Fonts& fonts, std::size_t pictureCount);
     ~Textures();
 
-    /// `density` is window pixels to the picture's design pixel; it chooses the baked size.
+    /// `density` is window pixels to the picture's design pixel; it chooses the baked size. One that is not loaded
+    /// yet is null until loadWanted().
     const Region& picture(const Picture& picture, float density);
+    /// Decodes the pictures that were asked for side by side. Returns whether there were any.
+    bool loadWanted();
     const Region& image(const SharedImage& image);
     const GlyphRegion& glyph(const Glyph& glyph, int pixelSize, int outline);
     const Region& white();
 
-    /// Between frames only: drops images nobody holds, and everything once more than `budget` bytes are loaded.
-    void trim(std::size_t budget);
+    /// These two only between frames. trim() drops the images that nobody holds, and everything after a flood.
+    void trim();
+    void clear();
 
 private:
     struct Texture;
     struct Page;
     struct Downloaded;
+    struct Wanted;
 
     Texture makeTexture(int width, int height);
     Region uploadAlone(const Image& image, Texture& texture);
@@ -61,6 +66,7 @@ private:
     std::vector<Page> pages_;
     std::vector<Texture> large_;
     std::vector<Downloaded> downloaded_;
+    std::vector<Wanted> wanted_;
     /// Per picture: at half, single and double density.
     std::vector<std::array<std::optional<Region>, 3>> pictures_;
     std::unordered_map<std::uint64_t, GlyphRegion> glyphs_;

@@ -5,17 +5,37 @@
 #include <utf8proc.h>
 
 namespace darov {
+namespace {
+
+constexpr char32_t kReplacement = U'\uFFFD';
+
+/// Takes the first character, or else the first byte, off the text.
+char32_t takeCharacter(std::string_view& text) {
+    utf8proc_int32_t character = 0;
+    const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                                         static_cast<utf8proc_ssize_t>(text.size()), &character);
+    text.remove_prefix(length > 0 ? static_cast<std::size_t>(length) : 1);
+    return length > 0 ? static_cast<char32_t>(character) : kReplacement;
+}
+
+}  // namespace
 
 std::u32string decodeUtf8(std::string_view text) {
     std::u32string characters;
-    while (!text.empty()) {
-        utf8proc_int32_t character = 0;
-        const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
-                                             static_cast<utf8proc_ssize_t>(text.size()), &character);
-        characters += length > 0 ? static_cast<char32_t>(character) : U'\uFFFD';
-        text.remove_prefix(length > 0 ? static_cast<std::size_t>(length) : 1);
-    }
+    while (!text.empty()) characters += takeCharacter(text);
     return characters;
+}
+
+// Every reply passes through here, and nearly all are sound.
+std::string repairUtf8(std::string_view text) {
+    for (std::string_view rest = text; !rest.empty();) {
+        if (static_cast<unsigned char>(rest.front()) < 0x80) {
+            rest.remove_prefix(1);
+        } else if (takeCharacter(rest) == kReplacement) {
+            return encodeUtf8(decodeUtf8(text));
+        }
+    }
+    return std::string(text);
 }
 
 std::string encodeUtf8(std::u32string_view text) {

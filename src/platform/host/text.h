@@ -11,6 +11,8 @@ namespace darov {
 /// Each byte that is not valid UTF-8 becomes U+FFFD.
 std::u32string decodeUtf8(std::string_view text);
 std::string encodeUtf8(std::u32string_view text);
+/// The same replacement, without leaving UTF-8.
+std::string repairUtf8(std::string_view text);
 
 std::size_t characterCount(std::string_view text);
 /// Cuts between characters, never inside one.

@@ -73,7 +73,7 @@ void Label::setText(std::string text) {
 }
 
 std::string Label::plainText() const {
-    return style_.markup ? stripMarkup(text_) : encodeUtf8(decodeUtf8(text_));
+    return style_.markup ? stripMarkup(text_) : repairUtf8(text_);
 }
 
 void Label::setStyle(const TextStyle& style) {
