@@ -76,6 +76,20 @@ TEST_F(Regame, AnUnansweredOfferIsDeclinedOnce) {
     EXPECT_EQ(server().countOf(3210), 1);
 }
 
+TEST_F(Regame, TheOfferEndsAVoteAndAPauseDeclinesIt) {
+    foldBeforeAFourNine();
+    push(R"({"code":3071,"seat":1})");
+    untilVisible("regameButtonTime");
+    EXPECT_FALSE(visible("kickAgreeText"));
+
+    drive().pause();
+    EXPECT_FALSE(untilRequest(3210).flag("join"));
+    drive().resume();
+    drive().wait(12);
+    EXPECT_EQ(server().countOf(3210), 1);
+    EXPECT_EQ(server().countOf(3080), 0);
+}
+
 TEST_F(Regame, AFeeThatCannotBePaidIsExplained) {
     foldBeforeAFourNine();
     my().drawJoinAsset = my().asset;
@@ -121,6 +135,14 @@ TEST_F(HandEnd, InAHigherChannelTheRechargeEndsTheStay) {
     EXPECT_TRUE(my().isFreeChargeButNotEnoughMoney);
     untilScene(SceneId::Lobby);
     EXPECT_EQ(server().countOf(3110), 1);
+}
+
+TEST_F(HandEnd, APauseDuringTheResultDoesNotProlongThatStay) {
+    loseEverything("twoCard_2", 10'000'000);
+    drive().pause();
+    drive().resume();
+    EXPECT_NEAR(secondsUntilRequest(3020), 2, 0.1);
+    EXPECT_TRUE(my().isFreeChargeButNotEnoughMoney);
 }
 
 TEST_F(HandEnd, WithoutRechargesABrokePlayerLeaves) {

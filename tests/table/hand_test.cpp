@@ -110,6 +110,16 @@ TEST_F(TwoCardHand, BettingOpensTheCardButTheOthersBetsDoNot) {
     EXPECT_FALSE(visible("hiddenCardCover"));
 }
 
+TEST_F(TwoCardHand, FoldingDuringTheSqueezeLeavesNothingToCelebrate) {
+    sit("twoCard_2", {{{{3, 8}}}});
+    reachTheSqueeze();
+    drive().tap("dieButton");
+    drive().wait(1.5);
+    EXPECT_THAT(cardsOf(2), ElementsAre(0, 0));
+    EXPECT_EQ(drive().find("card2_1").rect.size().y, drive().find("card2_0").rect.size().y);
+    EXPECT_FALSE(visible("hiddenCardCover") || visible("madeBrightPair") || heard("sound_cardHit"));
+}
+
 TEST_F(TwoCardHand, TheCardCanOpenByItself) {
     account();
     prefs::kAutoCardOpen.set(true);

@@ -137,6 +137,37 @@ TEST_F(Leaving, IsReservedDuringAHandAndDoneOnFolding) {
     EXPECT_EQ(my().asset, account().money);
 }
 
+TEST_F(Leaving, AReservationOutlastsPausesAndCostsNoFurtherAnte) {
+    const auto pauseAndResume = [&] {
+        drive().pause();
+        drive().wait(0.2);
+        drive().resume();
+    };
+    sit("twoCard_2", {{{{1, 2}, {3, 5}, {6, 7}}}});
+    untilMyTurn();
+    drive().tap("exitButton");
+    pauseAndResume();
+    drive().wait(1.5);
+    EXPECT_EQ(spriteOf("exitButton"), "ingame_btn_exit_re");
+    EXPECT_EQ(server().countOf(3020), 0);
+
+    playUntilVisible("winner2");
+    const std::int64_t money = my().asset;
+    pauseAndResume();
+    untilScene(SceneId::Lobby);
+    EXPECT_EQ(my().asset, money);
+}
+
+TEST_F(Leaving, APressThatSlidesOffTheButtonDoesNothing) {
+    sit("twoCard_2");
+    const Rect button = drive().find("exitButton").rect;
+    drive().drag(button.centre(), button.centre() + Vec2{0, 200}, 0.2);
+    drive().wait(0.2);
+    EXPECT_TRUE(heard("sound_button"));
+    EXPECT_EQ(drive().find("exitButton").rect.size(), button.size());
+    EXPECT_EQ(server().countOf(3020), 0);
+}
+
 TEST_F(Leaving, AskedTwiceIsSentOnceAndCancelsTheReady) {
     sit("twoCard_2");
     drive().wait(1.4);
@@ -199,6 +230,12 @@ TEST_F(AtTheTable, TheJackpotCountsUpOpensOnceAndReportsWinsElsewhere) {
     }
     EXPECT_EQ(openings(), 1);
     EXPECT_EQ(spriteOf("jackpotCounter"), "ingame_img_bg1_on");
+
+    // The longer count-up of an older amount must not have the last word.
+    push(R"({"code":5021,"win":"False","jackpot":"True","jackpot_asset":900000000000})");
+    push(R"({"code":5021,"win":"False","jackpot":"True","jackpot_asset":1234})");
+    drive().wait(3);
+    EXPECT_EQ(textOf("jackpotText"), "1,234");
 
     const auto winOf = [](const std::string& nickname) {
         return R"({"code":5021,"win":"True","jackpot":"False","jackpot_asset":0,"win_asset":123456789,"win_game":"2",

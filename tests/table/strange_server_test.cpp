@@ -2,6 +2,7 @@
 
 #include "core/net/network.h"
 #include "core/state/darov.h"
+#include "platform/audio/audio.h"
 #include "platform/host/text.h"
 #include "support/scripted_peer.h"
 #include "table_test.h"
@@ -276,6 +277,19 @@ TEST_F(StrangeServer, RepliesOutOfOrderLeaveTheTablePlayable) {
         ASSERT_THAT(cardsOf(0), ElementsAre(0)) << round;
         ASSERT_FALSE(visible("hiddenCardCover") || visible("winner2") || visible("jokbo0")) << round;
     }
+}
+
+TEST_F(StrangeServer, ASecondResultReplacesTheShowdownOfTheFirst) {
+    deal();
+    untilMyTurn();
+    result("1,2");
+    drive().wait(0.1);
+    result("7,107");
+    untilVisible("winner2");
+    EXPECT_THAT(cardsOf(0), ElementsAre(7, 107));
+    EXPECT_FALSE(heardLike("/jokbo/point90"));
+    drive().wait(6);
+    EXPECT_EQ(std::ranges::count(host().audio().history(), "sound_moneyGet"), 1);
 }
 
 TEST_F(StrangeServer, KeepAlivesAndSnapshotRequestsRepeat) {

@@ -35,8 +35,9 @@ void Leaving::sendReadyAfter(float seconds) {
 
 void Leaving::sendReady() {
     if (mustLeave(room, my, table.notices.isShowTimePopUp())) return leave();
-    // The end of the hand takes this player out.
-    if (my.isFreeCharge && rechargeEndsStay(table.ChannelNum)) return;
+    // The end of the hand sees to these two, unless a pause has cut it short.
+    if (isExitReserve_ && !room.isPlaying) return leave();
+    if (my.isFreeCharge && rechargeEndsStay(table.ChannelNum)) return leaveAfterRecharge();
     send(MakeCode::sendReady());
 }
 
