@@ -144,7 +144,6 @@ Sequence HiddenCard::reveal() {
     co_await wait(0.5);
 
     runAction(CCFadeTo::action(view_.hiddenCardBackSprite, 0, 0.3f));
-    card()->depth = depth::card(index_);
     if (!my.isDie) {
         runAction(CCEaseIn::action(CCMoveTo::action(card(), kRestingPoint, 0.5f), 7));
         runAction(CCEaseIn::action(CCScaleTo::action(card(), kRestingScale, 0.5f), 5));
@@ -156,6 +155,8 @@ Sequence HiddenCard::reveal() {
         co_await wait(0.5);
         table.sound.playSound("sound_cardHit", 0.6f);
     }
+    // Not before it has shrunk, or the stake above it would be printed across it.
+    card()->depth = depth::card(index_);
     fadeAllinMark(1);
     showMadeAni(false);
 }

@@ -67,6 +67,7 @@ void Showdown::turnUp(const User& player) {
         const Cards::Card& card = cards[index];
         // A result can overtake the deal, or follow a pause that cleared the table.
         if (index < 2 && !card->visible) deck.place(player.seat, index, 2, 0);
+        card->depth = depth::card(index);
         if (own) runAfter(0.06f - 0.03f * static_cast<float>(index), deck.cardFlipingFast(card, cardBackName));
         runAction(CCEaseIn::action(CCMoveTo::action(card, firstCardPosition[slot], 0.2f), 5));
     }

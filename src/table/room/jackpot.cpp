@@ -11,8 +11,8 @@ namespace darov::table {
 
 Jackpot::Jackpot(Table& owner)
     : TableFeature(owner),
-      view_(buildJackpot(table.view.space, table.view.front)),
-      bright38_(buildBright38(table.view.front)) {}
+      view_(buildJackpot(table.view.space, table.view.shows)),
+      bright38_(buildBright38(table.view.shows)) {}
 
 void Jackpot::showLook(bool open) const {
     const char* suffix = open ? "_on" : "";

@@ -10,13 +10,13 @@ namespace darov::table {
 namespace {
 
 constexpr Vec2 kMiddle{6.4f, 3.8f};
-/// Under the banners, which are the front layer's other children.
-constexpr float kBehindBanners = -1;
+/// Wide enough to darken a row of buttons that reaches past the table.
+constexpr Vec2 kBackdropSize{4 * kDesignSize.x, kDesignSize.y};
 
-CelebrationView addCelebration(const Ref<Node>& front, std::string_view picture, std::string name) {
-    const auto layer = front->add().inUnits(kUnit).atDepth(kBehindBanners);
+CelebrationView addCelebration(const Ref<Node>& layer, std::string_view picture, std::string name) {
     CelebrationView view;
-    view.blackBackSprite = layer->add<Fill>(palette::kBlack.withAlpha(0.78f)).pivoted(0, 0).hidden();
+    view.blackBackSprite =
+        layer->add<Fill>(palette::kBlack.withAlpha(0.78f), kBackdropSize).at(kDesignSize / 2.f / kUnit).hidden();
     view.particles = layer->add<Effect>().at(kMiddle);
     view.particles->addGlow({1300, 900}, rgb(0xc84818, 0.7f));
     effects::addRays(view.particles, 1000);
@@ -29,14 +29,14 @@ CelebrationView addCelebration(const Ref<Node>& front, std::string_view picture,
 
 }  // namespace
 
-CelebrationView buildBright38(const Ref<Node>& front) {
-    const CelebrationView view = addCelebration(front, "ingame_img_38", "win38");
+CelebrationView buildBright38(const Ref<Node>& shows) {
+    const CelebrationView view = addCelebration(shows, "ingame_img_38", "win38");
     view.particles->addParticles(effects::confetti()).scaled(1.5f);
     view.particles->addParticles(effects::petals());
     return view;
 }
 
-JackpotView buildJackpot(const Ref<Node>& space, const Ref<Node>& front) {
+JackpotView buildJackpot(const Ref<Node>& space, const Ref<Node>& shows) {
     JackpotView view;
     // Above the cards, which are dealt from behind it.
     const auto counter = space->add<Sprite>().at(6.4f, 6.88f).atDepth(depth::kMarks).named("jackpotCounter");
@@ -47,13 +47,13 @@ JackpotView buildJackpot(const Ref<Node>& space, const Ref<Node>& front) {
     view.jackpotOpenObj = counter->add<Effect>().atDepth(-1).named("jackpotOpen");
     for (const float edge : {-24, 24}) view.jackpotOpenObj->addParticles(effects::twinkle({400, 4}, 5)).at(0, edge);
 
-    view.jackpotOpenAni = front->add<Sprite>().at(6.4f, 6).atDepth(kBehindBanners).named("jackpotChest").hidden();
+    view.jackpotOpenAni = shows->add<Sprite>().at(6.4f, 6).named("jackpotChest").hidden();
     view.jackpotOpenAni2 = view.jackpotOpenAni->add<Effect>();
     view.jackpotOpenAni2->addParticles(effects::starBurst());
     view.jackpotOpenAni2->addParticles(effects::coins(1.2f)).scaled(0.6f);
     oscillate(view.jackpotOpenAni2->add<Sprite>("ingame_txt_jackpot_open").at(0, -80), Property::Scale, 1, 1.06f, 0.6f);
 
-    view.jackpotResult = addCelebration(front, "ingame_img_jackpot_win", "jackpotResult");
+    view.jackpotResult = addCelebration(shows, "ingame_img_jackpot_win", "jackpotResult");
     view.jackpotResult.particles->addParticles(effects::coins(3)).scaled(1.6f);
     view.jackpotWinMoneyText = view.jackpotResult.picture->add<Label>("", style::amount(44))
                                    .at(0, -138)

@@ -13,7 +13,7 @@ struct CelebrationView {
     Ref<Effect> particles;
 };
 
-CelebrationView buildBright38(const Ref<Node>& front);
+CelebrationView buildBright38(const Ref<Node>& shows);
 
 struct JackpotView {
     Ref<Sprite> jackpotMoneyBackSprite;
@@ -30,7 +30,7 @@ struct JackpotView {
     Ref<Label> jackpotWinMoneyText;
 };
 
-JackpotView buildJackpot(const Ref<Node>& space, const Ref<Node>& front);
+JackpotView buildJackpot(const Ref<Node>& space, const Ref<Node>& shows);
 
 struct HighLightView {
     /// Darkens the mat; the shades show only with it.

@@ -10,9 +10,8 @@
 namespace darov::table {
 namespace {
 
-/// It clips, because what is parked beyond its edges must be neither seen nor touched in a larger window.
 Ref<Node> addLayer(const Ref<Node>& stage) {
-    return stage->add().at(-kDesignSize / 2.f).pivoted(0, 0).sized(kDesignSize).inUnits(kUnit).clipping();
+    return stage->add().at(-kDesignSize / 2.f).pivoted(0, 0).sized(kDesignSize).inUnits(kUnit);
 }
 
 void addPot(TableView& view) {
@@ -33,9 +32,11 @@ Ref<TableButton> addControl(const TableView& view, std::string name, std::string
 
 TableView buildTable(const Ref<Node>& stage) {
     TableView view;
-    view.space = addLayer(stage);
+    // What is parked beyond the edges must be neither seen nor touched in a larger window.
+    view.space = addLayer(stage).clipping();
     view.allBettingButton = stage->add().at(0, -kDesignSize.y / 2).inUnits(kUnit).named("allBettingButton");
-    view.front = addLayer(stage);
+    view.shows = addLayer(stage);
+    view.front = addLayer(stage).clipping();
 
     view.bgSprite = view.space->add<Sprite>().pivoted(0, 0).atDepth(depth::kBackground).named("background");
     view.gameNameSprite = view.space->add<Sprite>().at(0.98f, 6.86f).named("gameName");

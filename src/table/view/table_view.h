@@ -12,7 +12,8 @@ struct TableView {
     /// Above it, the row of betting buttons, from the middle of the bottom edge. It alone may reach past the design
     /// area.
     Ref<Node> allBettingButton;
-    /// Above both, in table units: banners and celebrations.
+    /// Above both, in table units: the celebrations, and over them the banners.
+    Ref<Node> shows;
     Ref<Node> front;
 
     Ref<Sprite> bgSprite;
