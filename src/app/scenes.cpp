@@ -30,35 +30,20 @@ std::unique_ptr<Scene> make() {
 
 void addScenes(Host& host) {
     host.addScene("IntroScene", make<IntroController>);
-
     host.addScene("Intro_2_Scene", make<Intro_2_Controller>);
-
     host.addScene("LoadingScene", make<LoadingManager>);
-
     host.addScene("MainScene", make<MainController>);
-
     host.addScene("GameScene", make<GameManager>);
-
     host.addScene("ChoiceChannelScene", make<ChoiceChannelManager>);
-
     host.addScene("JackpotScene", make<JackpotManager>);
-
     host.addScene("MyRoomScene", make<MyRoomManager>);
-
     host.addScene("ShopScene", make<ShopManager>);
-
     host.addScene("RouletteScene", make<RouletteManager>);
-
     host.addScene("SettingScene", make<SettingManager>);
-
     host.addScene("SadariScene", make<SadariManager>);
-
     host.addScene("MiniGameMainScene", make<MiniGameMainManager>);
-
     host.addScene("MiniGameJewelCatching", make<JewelCatchManager>);
-
     host.addScene("MiniGameCardOpen", make<SelectDDangManager>);
-
     host.addScene("FriendScene", make<FriendScene>);
 }
 

@@ -48,6 +48,7 @@ void addPanel(SeatView& seat, const Ref<Node>& space, int slot) {
 
 void addBettingMarks(SeatView& seat, const Ref<Node>& marks, int slot) {
     const bool own = slot == kOwnSlot;
+    const bool upperSeat = slot == 0 || slot == kSeatCount - 1;
     const Vec2 beside = own ? Vec2{-66, 126} : Vec2{isOnTheRight(slot) ? -156 : 156, 0};
 
     seat.waitingTextObj = marks->add<Sprite>("panel_pill").sized(150, 40).named(numbered("waiting", slot)).hidden();
@@ -62,7 +63,7 @@ void addBettingMarks(SeatView& seat, const Ref<Node>& marks, int slot) {
     seat.allinBettingObj =
         marks->add<Sprite>("ingame_img_allin_betting").at(0, own ? -70 : -44).named(numbered("allin", slot)).hidden();
     seat.sideBettingSpriteObj = marks->add<Sprite>("ingame_img_side")
-                                    .at(beside + Vec2{0, own ? 40 : -42})
+                                    .at(beside + Vec2{0, upperSeat ? -42 : 42})
                                     .named(numbered("sideBet", slot))
                                     .hidden();
 
