@@ -7,18 +7,18 @@
 namespace darov {
 namespace {
 
-constexpr int kSessions = 10;
+constexpr int kSittings = 10;
 constexpr int kHandsEach = 20;
 
-/// 200 hands of each game, in sessions that go through the five channels.
+/// 200 hands of each game, in sittings that go through the five channels.
 class ManyHands : public TableTest, public testing::WithParamInterface<std::tuple<const char*, int>> {
 protected:
     void sitDown() {
-        const auto [game, session] = GetParam();
-        const int channel = session % 5 + 1;
+        const auto [game, sitting] = GetParam();
+        const int channel = sitting % 5 + 1;
         // Some purses run dry, so that all-ins, recharges and being shown out come up too.
         const standin::Channel& rules = standin::kChannels[channel - 1];
-        account().money = rules.minimum + standin::Money{rules.seedMoney} * (session < 5 ? 40 : 5000);
+        account().money = rules.minimum + standin::Money{rules.seedMoney} * (sitting < 5 ? 40 : 5000);
         account().blockEnd = {};
         script() = {};
         sit(fmt::format("{}_{}", game, channel));
@@ -60,7 +60,7 @@ TEST_P(ManyHands, EndWithTheServersMoneyOnScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ManyHands,
-                         testing::Combine(testing::Values(kTwoCardGame, kThreeCardGame), testing::Range(0, kSessions)),
+                         testing::Combine(testing::Values(kTwoCardGame, kThreeCardGame), testing::Range(0, kSittings)),
                          [](const auto& each) {
                              return fmt::format("{}_{}", std::get<0>(each.param), std::get<1>(each.param));
                          });

@@ -11,7 +11,7 @@ class MakeCode {
 public:
     MakeCode() = delete;
 
-    // Session
+    // Signing in and out
     static std::string sendCode_Zero();
     static std::string sendZero() { return sendCode_Zero(); }
     static std::string RequestSignUp(std::string_view nickname, std::string_view email);

@@ -2,7 +2,7 @@
 
 namespace darov {
 
-/// Quits: on Android through the quit helper half a second later, elsewhere at once. A change of scene does not stop
+/// Quits: on Android through the quit plug-in half a second later, elsewhere at once. A change of scene does not stop
 /// it.
 void CloseGame();
 

@@ -31,7 +31,7 @@ public:
     /// Asks for the permission, lets the player choose a photo and uploads it.
     virtual void requestPermission_PhoTo(PhotoRequest request) = 0;
 
-    /// The quit helper: it ends the application, whatever scene shows by then.
+    /// The quit plug-in: it ends the application, whatever scene shows by then.
     virtual void exit(double afterSeconds) = 0;
 
     /// The low-latency player for clicks.
