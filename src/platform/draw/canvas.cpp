@@ -8,6 +8,7 @@ namespace {
 constexpr float kLargestLetter = 400;
 
 std::uint8_t toByte(float channel) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a call for every quad.
     return static_cast<std::uint8_t>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f);
 }
 
