@@ -11,7 +11,7 @@
 namespace darov {
 namespace {
 
-constexpr double kRoundSeconds = 90;
+constexpr std::array kRoundSeconds{30.0, 90.0, 90.0, 400.0};
 constexpr double kSecondsToLeave = 600;
 
 int fromEnvironment(const char* name, int fallback) {
@@ -55,10 +55,11 @@ protected:
 };
 
 TEST_P(MonkeyTest, BreaksNothingAndIsNeverTrapped) {
-    const double wanted = 60.0 * fromEnvironment("DAROV_MONKEY_MINUTES", 3);
+    const double wanted = 60.0 * fromEnvironment("DAROV_MONKEY_MINUTES", 8);
     for (double played = 0; played < wanted && !HasFailure(); played += host().time()) {
         restart();
-        while (host().time() < kRoundSeconds && !host().quitting()) {
+        const double roundSeconds = seeds.pick(kRoundSeconds);
+        while (host().time() < roundSeconds && !host().quitting()) {
             monkey.act(drive());
             // Back to where this case is meant to do its mischief.
             if (activeScene() == SceneId::Lobby && GetParam() > SceneId::Lobby && seeds.chance(0.2f)) break;

@@ -36,21 +36,19 @@ constexpr Regular kRegulars[] = {
 
 /// The share of all pairs that this one beats.
 double rankOf(Pair pair) {
-    static const std::vector<int> strengths = [] {
-        std::vector<int> all;
-        for (const int first : kAllCards) {
-            for (const int second : kAllCards) {
-                if (first < second) all.push_back(plainStrength(gradeOf({first, second})));
-            }
-        }
-        std::ranges::sort(all);
-        return all;
-    }();
     const int grade = gradeOf(pair);
     // A likely re-game is as good as an even chance.
     if (JokboGrade::isFourNine(grade)) return 0.6;
-    const auto beaten = std::ranges::lower_bound(strengths, plainStrength(grade)) - strengths.begin();
-    return static_cast<double>(beaten) / static_cast<double>(strengths.size());
+
+    double pairs = 0, beaten = 0;
+    for (const int first : kAllCards) {
+        for (const int second : kAllCards) {
+            if (first >= second) continue;
+            ++pairs;
+            if (plainStrength(gradeOf({first, second})) < plainStrength(grade)) ++beaten;
+        }
+    }
+    return beaten / pairs;
 }
 
 Bet chooseRaise(const Betting& betting, Random& random) {
