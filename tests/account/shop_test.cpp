@@ -125,15 +125,22 @@ TEST_F(ShopTest, TheMonthlyCapStopsPacksAndTheChanceBeforeTheStore) {
     acknowledge("월 최대 구매한도 50만원을 초과하여");
 }
 
-TEST_F(ShopTest, TheChanceIsSoldOnce) {
+TEST_F(ShopTest, TheChanceIsSoldOnceAndThenGivesBackTheHintItCovered) {
     account().chance = 2;
     enterShop();
+    const auto hintShows = [&] {
+        return std::ranges::any_of(drive().visibleNodes(), [](const SeenNode& seen) {
+            return seen.text == "다이아는 아이템과 멤버십, 한정 상품을 구매할 때 사용합니다.";
+        });
+    };
+    EXPECT_FALSE(hintShows());
     tap("Dia_55");
     pay();
     tap("PurchaseSpecial");
     EXPECT_EQ(textOf("message"), "다이아 396개를\n33,000원으로 구매하시겠습니까?");
     EXPECT_EQ(pay().text("pid"), "com.zarvek.darov_grasp_e");
     EXPECT_FALSE(drive().isVisible("PurchaseSpecial"));
+    EXPECT_TRUE(hintShows());
 }
 
 TEST_F(ShopTest, EveryCardBackAndAvatarCostsAndPaysWhatItsCardSays) {

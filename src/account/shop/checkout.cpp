@@ -37,6 +37,7 @@ Sequence Checkout::countDownChance() {
         co_await nextFrame();
     }
     strip.button->hide();
+    shop_.view.page(ShopTab::Diamonds).footer->show();
 }
 
 void Checkout::PurchaseDia(const Goods& pack) {

@@ -40,12 +40,8 @@ ShopPage addPage(const Ref<Node>& content, const TabRow& row, float tabX) {
 
     page.root = content->add().atDepth(4).hidden();
     page.shelf = page.root->add<ScrollView>(kShelfSize, Axis::Horizontal).at(0, kShelfY);
-    page.root->add<Sprite>("panel_dark_inset")
-        .sized(1168, 72)
-        .at(0, kFooterY)
-        ->add<Label>(row.hint, style::body(22))
-        .tinted(palette::kMuted)
-        .sized(1100, 0);
+    page.footer = page.root->add<Sprite>("panel_dark_inset").sized(1168, 72).at(0, kFooterY);
+    page.footer->add<Label>(row.hint, style::body(22)).tinted(palette::kMuted).sized(1100, 0);
     return page;
 }
 
@@ -100,6 +96,8 @@ ShopView buildShopView(const Ref<Node>& content, const Ref<Node>& popUps, bool s
     if (chance) {
         view.chance = addChanceStrip(view.page(ShopTab::Diamonds).root, *chance);
         view.chance.button.at(0, kFooterY);
+        // The strip takes the hint's place while the chance lasts.
+        view.page(ShopTab::Diamonds).footer->hide();
     }
 
     ScrollView& passes = *view.page(ShopTab::Membership).shelf;

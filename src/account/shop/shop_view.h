@@ -20,6 +20,8 @@ struct ShopPage {
     Ref<Sprite> tabPlate;
     Ref<Node> root;
     Ref<ScrollView> shelf;
+    /// The tab's hint under the shelf.
+    Ref<Node> footer;
 };
 
 struct GoodsButton {
