@@ -81,8 +81,9 @@ TEST_F(FreeSpin, ADueSpinIsPlayedPaidAndFollowedByTheCountdown) {
     EXPECT_EQ(textOf("SpinText"), "당첨금은 소지금액으로 지급되었습니다") << "no second spin";
     EXPECT_TRUE(heard("MiniSlotResultSoundClip"));
 
-    drive().tap("CloseSpinGameStart");
+    drive().back();
     drive().wait(0.3);
+    EXPECT_FALSE(drive().isVisible("SpinText")) << "the back key closes it once the prize is paid";
     EXPECT_TRUE(drive().showsText(convertHangul(before + prize)));
     EXPECT_EQ(buttonText(), "29 : 57");
     EXPECT_THAT(reminders(), testing::IsEmpty());

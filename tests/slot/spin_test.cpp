@@ -39,6 +39,23 @@ TEST_F(Spin, ADefaultMachineKeepsItsTimetableAndIgnoresTaps) {
     EXPECT_EQ(slot.gameInfo.balance, 995);
 }
 
+TEST_F(Spin, AFastSpinStartsTheReelsAHundredthApartAndStopsOneAFrame) {
+    slot.debug.fastSpin = true;
+    start();
+    const double tappedAt = engine.time();
+    std::vector<double> starts, stops;
+    slot.callbacks.onReelStart.add([&](auto&) { starts.push_back(engine.time() - tappedAt); });
+    slot.callbacks.onReelStop.add([&](auto&) { stops.push_back(engine.time() - tappedAt); });
+    play();
+    untilIdle();
+
+    ASSERT_EQ(starts.size(), 5u);
+    EXPECT_NEAR(starts.back(), 0.04, 2.5 * Driver::kFrame);
+    ASSERT_EQ(stops.size(), 5u);
+    EXPECT_NEAR(stops.front(), 0.05 + 0.5 + 1.1, 2.5 * Driver::kFrame);
+    for (std::size_t i = 1; i < stops.size(); ++i) EXPECT_NEAR(stops[i] - stops[i - 1], Driver::kFrame, 1e-6);
+}
+
 TEST_F(Spin, ManualModesAnswerEachTap) {
     const struct {
         SpinMode mode;

@@ -24,8 +24,14 @@ constexpr double kButtonAnimationEvery = 5;
 /// Keeps a double tap on the lobby's button from starting the spin.
 constexpr double kTouchDelay = 0.8;
 
-constexpr std::int64_t kBigPrize = 500'000;
-constexpr std::int64_t kTopPrize = 1'000'000;
+/// Which effects celebrate a prize; any other amount gets none.
+struct Celebration {
+    std::string_view asset;
+    bool starFront;
+    bool circle;
+};
+constexpr Celebration kCelebrations[] = {
+    {"100000", false, false}, {"250000", false, false}, {"500000", true, false}, {"1000000", true, true}};
 
 constexpr char kCountdown[] = "SetTimeRemain_SpinTime";
 constexpr char kLabelBlink[] = "showTouchText_Co";
@@ -58,6 +64,7 @@ SpinGame::SpinGame(LobbyShell& lobby, const Ref<Node>& buttonPlace)
         control.onTap(BIND(Play));
     }
     view_.SlotCloseButton.onTap(BIND(CloseSpinGameStart));
+    view_.SpinPanel->onClose(BIND(backFromMachine));
     view_.Sloat_Alarm_Off_Btn.onTap(BIND(TouchSlotAlarm_OFF));
     view_.Sloat_Alarm_On_Btn.onTap(BIND(TouchSlotAlarm_On));
     view_.Sloat_Alarm_BlackBack.onTap(BIND(TouchSloat_Alarm_BlackBack));
@@ -147,6 +154,11 @@ void SpinGame::CloseSpinGameStart() {
     lobby_.channel_touch = true;
 }
 
+void SpinGame::backFromMachine() {
+    // Only where the close button would: a spin that has begun is seen to its prize.
+    if (view_.SlotCloseButton->shown()) CloseSpinGameStart();
+}
+
 void SpinGame::ShowOneButtonPopUpSmall() {
     view_.OneButtonWithSmallPopUp->open();
 }
@@ -227,11 +239,13 @@ void SpinGame::ShowSpinGame_CircleEffect() {
 }
 
 void SpinGame::SpinResult(std::string_view asset) {
-    const auto amount = parseInteger<std::int64_t>(asset).value_or(0);
-    view_.SlotEffect_Star->play();
-    if (amount >= kBigPrize) view_.SlotEffect_StarFront->play();
-    if (amount >= kTopPrize) view_.SlotEffect_circle->play();
-    view_.prize->setText("+ " + convertHangulWithUnit(amount));
+    if (const auto* celebration = std::ranges::find(kCelebrations, asset, &Celebration::asset);
+        celebration != std::end(kCelebrations)) {
+        view_.SlotEffect_Star->play();
+        if (celebration->starFront) view_.SlotEffect_StarFront->play();
+        if (celebration->circle) view_.SlotEffect_circle->play();
+        view_.prize->setText("+ " + convertHangulWithUnit(parseInteger<std::int64_t>(asset).value_or(0)));
+    }
     view_.SpinText->setText("당첨금은 소지금액으로 지급되었습니다");
 
     send(MakeCode::RequestSpinResult(asset));

@@ -29,6 +29,7 @@ private:
 
     void ShowSpinGameStart();
     void CloseSpinGameStart();
+    void backFromMachine();
     void ShowOneButtonPopUpSmall();
     void CloseOneButtonPopUPSmall();
     Sequence ShowTouchSpriteAni_Co();
