@@ -55,8 +55,9 @@ void LoadingWarnings::closeShowWarningPopUp_Time() {
 }
 
 void LoadingWarnings::SetTimeRemainToLogin(int seconds) {
+    // With no time left the line stays empty rather than counting from an earlier pop-up.
+    timed_->footnote->setText("");
     const auto show = [line = timed_->footnote](std::int64_t left) { line->setText(remainingTimeText(left)); };
-    show(seconds);
     restart("countdown", countDown(seconds, show));
 }
 

@@ -82,6 +82,16 @@ TEST_F(Web, RedirectsAreFollowedButNeverOutOfHttps) {
     EXPECT_FALSE(mayRedirect("HTTPS://a.example/", "http://a.example/"));
 }
 
+TEST_F(Web, AFormIsCarriedOnlyToHttps) {
+    ScriptedWeb elsewhere;
+    elsewhere.page("/take", "thanks");
+    for (const int status : {307, 308}) {
+        web.redirect("/relay", elsewhere.url("/take"), status);
+        EXPECT_FALSE(answerTo(httpPostForm(web.url("/relay"), {{"name", "홍길동"}}, 5)).ok) << status;
+    }
+    EXPECT_THAT(elsewhere.requests(), testing::IsEmpty());
+}
+
 TEST_F(Web, AnUntrustedCertificateIsRefused) {
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
     const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);

@@ -61,6 +61,10 @@ TEST_F(Refusals, ASuspensionCountsDownAndRestsOnItsLastSecond) {
         EXPECT_TRUE(shows(fmt::format("남은 시간 : {}", later)));
         EXPECT_TRUE(drive().canTap("closeShowWarningPopUp_Time"));
     }
+    logIn();
+    peer->reply(ban(1006, "2025-02-01", 1, "0"));
+    drive().untilText("정지됩니다.");
+    EXPECT_FALSE(shows("남은 시간"));
 }
 
 TEST_F(Refusals, AForcedUpdateOpensTheStore) {

@@ -73,8 +73,8 @@ void ScriptedWeb::page(const std::string& path, std::string body, int status) {
     server_->set(path, {.status = status, .body = std::move(body)});
 }
 
-void ScriptedWeb::redirect(const std::string& path, std::string location) {
-    server_->set(path, {.status = 302, .location = std::move(location)});
+void ScriptedWeb::redirect(const std::string& path, std::string location, int status) {
+    server_->set(path, {.status = status, .location = std::move(location)});
 }
 
 void ScriptedWeb::silence(const std::string& path) {

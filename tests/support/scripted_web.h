@@ -28,7 +28,7 @@ public:
 
     /// Serves GET and POST alike. `path` is not percent-encoded and has no query.
     void page(const std::string& path, std::string body, int status = 200);
-    void redirect(const std::string& path, std::string location);
+    void redirect(const std::string& path, std::string location, int status = 302);
     /// Takes requests and never answers. Each costs the test a few seconds of real time.
     void silence(const std::string& path);
 

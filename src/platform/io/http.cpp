@@ -112,8 +112,12 @@ struct HttpTransfer {
     void redirect(std::string location) {
         if (++redirects > kMaxRedirects) return fail("too many redirects");
         if (!mayRedirect(request.url, location)) return fail("redirected to an unsafe address");
-        detach();
         const bool keepsMethod = response.status == 307 || response.status == 308;
+        // A form may hold what the player typed, so it goes on only where no one can read it on the way.
+        if (keepsMethod && !request.body.empty() && !hasScheme(location, "https://")) {
+            return fail("a form was redirected to a plain http address");
+        }
+        detach();
         if (!keepsMethod) request.contentType.clear();
         request.url = std::move(location);
         response = {};
