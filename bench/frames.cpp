@@ -1,5 +1,7 @@
 // What one frame and one reply cost.
 
+#include <cmath>
+
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -151,9 +153,15 @@ double measureDispatchRatio() {
 }
 
 double measureListRatio() {
-    std::vector<double> ratios;
-    for (int round = 0; round < 3; ++round) ratios.push_back(median(scrollFrames(10'000)) / median(scrollFrames(20)));
-    return median(ratios);
+    // A frame here takes some 30 microseconds, so another process on the machine can double one run's median. The
+    // quickest run of each list is the one that shows what the list itself costs.
+    double big = INFINITY;
+    double small = INFINITY;
+    for (int round = 0; round < 5; ++round) {
+        big = std::min(big, median(scrollFrames(10'000)));
+        small = std::min(small, median(scrollFrames(20)));
+    }
+    return big / small;
 }
 
 }  // namespace darov::bench

@@ -156,6 +156,9 @@ TEST(NoticeCount, IsOneDigitAtAFixedPlace) {
         {"num1: 1", 1}, {R"({"num1":2})", 2}, {"공지 num1은 2개", 2}, {"num1: 3", 0},
         {"num1: x", 0}, {"num1: ", 0},        {"num2: 1", 0},         {"", 0}};
     for (const auto& [page, count] : pages) EXPECT_EQ(noticeCount(page), count) << page;
+    // A byte that is no text is one character, and no digit.
+    EXPECT_EQ(noticeCount("\xbf\xb9 num1:\xff\x32"), 2);
+    EXPECT_EQ(noticeCount("num1: \xb1"), 0);
 }
 
 TEST_F(Announcements, ANoticeComesOnceARunUnlessDismissedForTheDay) {

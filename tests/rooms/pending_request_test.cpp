@@ -14,7 +14,7 @@ protected:
     PendingEntry() : peer(launchWithScriptedPeer()) {
         peer.answer(2020, R"({"code":2021,"rooms":[
             {"channel_name":"twoCard_6","roomname":"open","password":"","hash":"a","type":"gold","seed":1,"count":1},
-            {"channel_name":"twoCard_6","roomname":"shut","password":"9","hash":"b","type":"gold","seed":1,"count":1}]})");
+            {"channel_name":"twoCard_6","roomname":"shut","password":"80860","hash":"b","type":"gold","seed":1,"count":1}]})");
         loadScene(SceneId::Friends);
         drive().frame();
         Network& network = Network::Instance();
@@ -36,6 +36,8 @@ protected:
 };
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 TEST_F(PendingEntry, HoldsEverythingButTheVault) {
     drive().tapText("shut");
@@ -51,6 +53,18 @@ TEST_F(PendingEntry, HoldsEverythingButTheVault) {
     drive().back();
     EXPECT_THAT(requestsIn(5), ElementsAre(3420, 8050));
     EXPECT_EQ(activeScene(), SceneId::RoomList);
+}
+
+TEST_F(PendingEntry, ALockedRoomsPasswordGoesNoFurtherThanTheList) {
+    drive().tapText("shut");
+    drive().wait(0.3);
+    EXPECT_THAT(drive().visibleNodes(), testing::Each(testing::Field(&SeenNode::text, Not(HasSubstr("80860")))));
+    drive().tap("passWord_Input");
+    drive().type("1");
+    drive().tap("SendPassWordRoomGo");
+    EXPECT_THAT(requestsIn(0.5), ElementsAre(3420));
+    EXPECT_THAT(peer.bytes(), Not(HasSubstr("80860")));
+    EXPECT_THAT(logText(), Not(HasSubstr("80860")));
 }
 
 TEST_F(PendingEntry, EveryRefusalFreesTheListAndResumesThePoll) {

@@ -297,6 +297,26 @@ TEST_F(RoomList, AnAnnouncedShutdownBarsEntryAndCreation) {
     untilScene(SceneId::Lobby);
 }
 
+TEST_F(RoomList, AShutdownAnnouncedWhileTypingBarsTheRoomToo) {
+    openList();
+    tapAndSettle(kLockedRow);
+    typeInto("passWord_Input", "4321");
+    Darov::Instance().ServerOutOhMyGod = true;
+    tapAndSettle("SendPassWordRoomGo");
+    EXPECT_THAT(textOf("message"), testing::StartsWith("서버 점검 공지중에는 입장할 수 없습니다."));
+    back();
+
+    Darov::Instance().ServerOutOhMyGod = false;
+    tapAndSettle("OpenMakeRoomPanel");
+    Darov::Instance().ServerOutOhMyGod = true;
+    tapAndSettle("SendCreateRoom");
+    EXPECT_THAT(textOf("message"), testing::StartsWith("서버 점검 공지중에는 입장할 수 없습니다."));
+    back();
+    EXPECT_EQ(server().countOf(3420) + server().countOf(3410), 0);
+    back();
+    untilScene(SceneId::Lobby);
+}
+
 TEST_F(RoomList, ALostLinkLeadsBackToTheLobby) {
     openList();
     server().dropLink();

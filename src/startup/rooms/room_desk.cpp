@@ -49,6 +49,8 @@ bool RoomDesk::refusesForShutdown() {
 }
 
 void RoomDesk::request(const std::string& text, bool keepBlanks) {
+    // One may have been announced while the player typed a password or a name.
+    if (refusesForShutdown()) return;
     serching_room_ = true;
     stopPoll();
     Network::Instance().SendJson(text, keepBlanks);

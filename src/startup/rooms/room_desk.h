@@ -18,7 +18,8 @@ public:
 
     /// Shows why, if a shutdown has been announced.
     bool refusesForShutdown();
-    /// Sends a request to enter or make a room, and holds the lock and the poll until the outcome.
+    /// Sends a request to enter or make a room, and holds the lock and the poll until the outcome. No table can be
+    /// entered while a shutdown is announced.
     void request(const std::string& text, bool keepBlanks = false);
     void refuse(RoomRefusal refusal);
     /// The request has failed.

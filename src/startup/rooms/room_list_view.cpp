@@ -18,8 +18,10 @@ constexpr float kPanelY = -40;
 // The columns, from a row's centre.
 constexpr float kGameX = -368;
 constexpr float kNameX = -298;
-constexpr float kNameWidth = 440;
-constexpr float kSeedX = 182;
+constexpr float kNameWidth = 404;
+constexpr float kSeedX = 146;
+// Wide enough for the largest seed, 21억 4748만 3647금, at a size one can read.
+constexpr float kSeedWidth = 140;
 constexpr float kCountX = 366;
 
 constexpr Color kFullInk = rgb(0x8e8879);
@@ -74,7 +76,7 @@ ChoiceChannelItem::ChoiceChannelItem() : Button("panel_dark_row") {
     room_name_label = add<Label>("", style::playerText(style::strong(25, palette::kCream, Align::Left)));
     privateMark_ = add<Label>("(비공개방)", style::strong(20, palette::kCream, Align::Left));
     seed_money_Sprite = add<Sprite>().at(kSeedX, 2);
-    seed_money_label = add<Label>("", style::amount(24, Align::Left)).at(kSeedX + 24, 1).sized(104, 0);
+    seed_money_label = add<Label>("", style::amount(24, Align::Left)).at(kSeedX + 24, 1).sized(kSeedWidth, 0);
     user_count_label = add<Label>("", style::amount(24)).at(kCountX, 15).sized(96, 0);
     const auto seats = add<Sprite>("choice_img_seats").tinted(palette::kBlack.withAlpha(0.45f)).at(kCountX, -15);
     takenSeats_ = seats->add<Sprite>("choice_img_seats");
