@@ -77,7 +77,7 @@ std::array<Page, 3> describe(const LobbyView& lobby) {
 }
 
 Ref<Node> addShade(const Ref<Node>& parent, const Rect& area) {
-    return parent->add<Fill>(kShade, area.size()).at(area.centre());
+    return parent->add<Fill>(kShade, area.size()).at(area.centre()).coveringSurround();
 }
 
 /// Darkens the screen except for the holes, which must not overlap: cell by cell of the grid that their edges make.

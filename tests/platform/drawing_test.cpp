@@ -60,6 +60,21 @@ TEST_F(DrawingTest, DepthClipAndUnitsDecideThePixels) {
     EXPECT_EQ(colorAt(frame, 65, 110), 0);
 }
 
+TEST_F(DrawingTest, OnlyABackdropReachesPastTheDesignAreaOfAWideWindow) {
+    // 1280x720 fits 960x540 of it, leaving 120 pixels on either side.
+    engine.screen().windowSize = {1200, 540};
+    engine.stage()->add<Fill>(rgb(0x00ff00), kDesignSize * 2.f);
+    drive.frame();
+    const Image plain = Display(engine, Display::Kind::Offscreen).capture();
+    EXPECT_EQ(colorAt(plain, 600, 270), 0x00ff00);
+    EXPECT_EQ(colorAt(plain, 5, 5), 0);
+
+    engine.stage()->add<Fill>(rgb(0xff0000), kDesignSize * 2.f).atDepth(1).coveringSurround();
+    drive.frame();
+    const Image covered = Display(engine, Display::Kind::Offscreen).capture();
+    for (const auto [x, y] : {std::pair{600, 270}, {5, 5}, {1195, 535}}) EXPECT_EQ(colorAt(covered, x, y), 0xff0000);
+}
+
 TEST_F(DrawingTest, SmallPicturesAndTextAreOneBatch) {
     for (const char* icon : {"icon_gold", "icon_diamond", "icon_vault"}) {
         engine.stage()->add<Sprite>(icon)->add<Label>("광땡", TextStyle{.outline = 2});

@@ -28,8 +28,8 @@ float zoomStep(float nodeZoom) {
 
 }  // namespace
 
-void Canvas::begin(const Rect& clip, float screenZoom) {
-    clip_ = clip;
+void Canvas::begin(const Rect& window, float screenZoom) {
+    window_ = clip_ = window;
     screenZoom_ = screenZoom;
     vertices_.clear();
     batches_.clear();

@@ -45,7 +45,8 @@ public:
     explicit Canvas(Textures& textures) : textures_(textures) {}
 
     /// `screenZoom` is window pixels to the design pixel.
-    void begin(const Rect& clip, float screenZoom);
+    void begin(const Rect& window, float screenZoom);
+    const Rect& window() const { return window_; }
     const Rect& clip() const { return clip_; }
     void setClip(const Rect& clip) { clip_ = clip; }
 
@@ -69,6 +70,7 @@ private:
                  const Paint& paint);
 
     Textures& textures_;
+    Rect window_;
     Rect clip_;
     float screenZoom_ = 1;
     std::vector<Vertex> vertices_;

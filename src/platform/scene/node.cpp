@@ -129,10 +129,12 @@ void Node::drawTree(Canvas& canvas, const Transform& parentToWindow, Color inher
     if (!visible || opacity <= 0) return;
     const Transform toWindow = parentToWindow * toParent();
     inherited = inherited * Color{brightness, brightness, brightness, std::min(opacity, 1.f)};
+    const Rect outerClip = canvas.clip();
+    if (coversSurround) canvas.setClip(canvas.window());
     draw(canvas, toWindow, inherited);
+    if (coversSurround) canvas.setClip(outerClip);
     if (children_.empty()) return;
 
-    const Rect outerClip = canvas.clip();
     if (clips) canvas.setClip(outerClip.intersection(toWindow.apply(bounds())));
     for (const auto& child : children_) child->drawTree(canvas, toWindow, inherited);
     if (clips) canvas.setClip(outerClip);

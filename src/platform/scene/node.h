@@ -62,6 +62,7 @@ public:
     Ref faded(float opacity) const { return set(&T::opacity, opacity); }
     Ref glowing() const { return set(&T::additive, true); }
     Ref clipping() const { return set(&T::clips, true); }
+    Ref coveringSurround() const { return set(&T::coversSurround, true); }
     Ref hidden() const { return set(&T::visible, false); }
     Ref named(std::string name) const { return set(&T::name, std::move(name)); }
     Ref tagged(std::string tag) const { return set(&T::tag, std::move(tag)); }
@@ -124,6 +125,8 @@ public:
     bool additive = false;
     /// Children are drawn and touched only inside this node's bounds.
     bool clips = false;
+    /// Its own picture may reach past the design area, over the surround of a wider window: for backdrops.
+    bool coversSurround = false;
 
     bool touchable = false;
     /// Added to the bounds' corners for touches: {{-8, -8}, {8, 8}} reaches 8 pixels further all round.
