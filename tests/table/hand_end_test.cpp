@@ -119,6 +119,9 @@ protected:
 
 TEST_F(HandEnd, ABrokePlayerIsRechargedInTheFirstChannel) {
     loseEverything("twoCard_1", 30'000);
+    drive().wait(1.1);
+    EXPECT_TRUE(visible("winMoneyText1") && textOf("winMoneyText1") == "221만 5000금")
+        << "the takings show on the plate";
     EXPECT_TRUE(visible("allinLost2"));
     EXPECT_EQ(textOf("moneyText2"), "0금");
     drive().untilText("무료충전을 받았습니다.\n남은 무료충전 횟수는 19회 입니다.");

@@ -96,7 +96,8 @@ ChoiceView buildOpenCardPick(const Ref<Node>& space) {
 }
 
 FinalPairView buildFinalPair(const Ref<Node>& space) {
-    FinalPairView view{addChoice(space, "resultCardSelectPop", {816, 304}, "승부할 족보를 선택하세요"), {}};
+    // Low enough that its title leaves the pot readable.
+    FinalPairView view{addChoice(space, "resultCardSelectPop", {816, 282}, "승부할 족보를 선택하세요"), {}};
     for (int number = 1; auto& panel : view.panels) panel = addPairPanel(view.popUp, number++);
     return view;
 }

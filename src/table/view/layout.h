@@ -51,6 +51,8 @@ inline constexpr float kMarks = 0.7f;
 inline constexpr float kBalloons = 0.8f;
 inline constexpr float kSqueeze = 2;
 inline constexpr float kCorner = 5;
+/// A jackpot that opens while the player must choose stays behind the choice.
+inline constexpr float kJackpotOpening = 8;
 inline constexpr float kChoice = 9;
 
 constexpr float card(int index) {

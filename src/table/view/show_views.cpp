@@ -47,7 +47,8 @@ JackpotView buildJackpot(const Ref<Node>& space, const Ref<Node>& shows) {
     view.jackpotOpenObj = counter->add<Effect>().atDepth(-1).named("jackpotOpen");
     for (const float edge : {-24, 24}) view.jackpotOpenObj->addParticles(effects::twinkle({400, 4}, 5)).at(0, edge);
 
-    view.jackpotOpenAni = shows->add<Sprite>().at(6.4f, 6).named("jackpotChest").hidden();
+    view.jackpotOpenAni =
+        space->add<Sprite>().at(6.4f, 6.1f).atDepth(depth::kJackpotOpening).named("jackpotChest").hidden();
     view.jackpotOpenAni2 = view.jackpotOpenAni->add<Effect>();
     view.jackpotOpenAni2->addParticles(effects::starBurst());
     view.jackpotOpenAni2->addParticles(effects::coins(1.2f)).scaled(0.6f);
