@@ -85,6 +85,16 @@ TEST_F(JackpotTest, ThePotsTakeTurnsUnlessOneGameIsChosen) {
     EXPECT_EQ(potAfter(3), three);
 }
 
+TEST_F(JackpotTest, TheTickerLeavesEveryRowInSight) {
+    openWith("1", "2");
+    server().push(R"({"code":5021,"win":true,"win_game":"1","win_nickname":"고니","win_asset":"10000"})");
+    drive().wait(0.6);
+    const Rect ticker = drive().find("JackPotInfomation").rect;
+    for (int row = 1; row <= 5; ++row) {
+        EXPECT_TRUE(drive().find(fmt::format("row{}", row)).rect.intersection(ticker).empty()) << row;
+    }
+}
+
 TEST_F(JackpotTest, AnEmptyOrUnreadablePotShowsZero) {
     openWith("0", "많음");
     EXPECT_EQ(potAfter(1), "- 2장 다로브 0");

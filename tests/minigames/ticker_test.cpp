@@ -46,6 +46,17 @@ TEST_F(TickerTest, AJewelCutsTheLineOffAndFollowsThreeSecondsLaterIfItIsRare) {
     }
 }
 
+TEST_F(TickerTest, ItLeavesTheTabsUnderTheTopBarInSight) {
+    for (const auto& [scene, tab] : {std::pair{SceneId::MyRoom, "SelectMyinfo"}, {SceneId::Settings, "SelectSound"}}) {
+        SCOPED_TRACE(sceneName(scene));
+        loadScene(scene);
+        untilScene(scene);
+        drive().wait(1);
+        jackpot(1, "고니", 10'000);
+        EXPECT_TRUE(drive().find("JackPotInfomation").rect.intersection(drive().find(tab).rect).empty());
+    }
+}
+
 TEST_F(TickerTest, InAGameItTakesTheHintsPlaceAndGivesItBack) {
     loadScene(SceneId::Roulette);
     drive().wait(1);

@@ -32,6 +32,8 @@ MyRoomManager::MyRoomManager()
       vault_(room_, view_.vaultPage),
       items_(room_, avatar_, view_.itemsPage),
       missions_(view_.missionsPage) {
+    // The tabs stand right under the top bar.
+    ticker.moveToBottom(view_.tips);
     view_.tabs->tab(kRecordTab).onTap(BIND(SelectMyinfo));
     view_.tabs->tab(kVaultTab).onTap(BIND(SelectBalance));
     view_.tabs->tab(kItemsTab).onTap(BIND(SelectItem));

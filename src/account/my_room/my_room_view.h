@@ -16,6 +16,8 @@ struct MyRoomView {
     Ref<Node> vaultPage;
     Ref<Node> itemsPage;
     Ref<Node> missionsPage;
+    /// Holds the two tips, which the ticker covers while it shows.
+    Ref<Node> tips;
     Ref<Label> TipLabel;
     Ref<Label> TipLabel_Fade;
 };

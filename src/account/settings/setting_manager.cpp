@@ -20,6 +20,8 @@ SettingManager::SettingManager()
       lossLimit_(view_.Limit_Tab, popUps, message_),
       selfExclusion_(view_.Limit_Tab.excludeSelf, popUps) {
     ParseCode::Instance().settingController = this;
+    // The tabs stand right under the top bar, and nothing under the panel.
+    ticker.moveToBottom();
     constexpr std::array kTabActions{"SelectSound", "SelectBackGround", "SelectGameEnvironment", "Select_Limit",
                                      "SelectMax_Purchase_GameInfo"};
     for (int tab = kSoundTab; tab <= kPurchaseTab; ++tab)

@@ -63,6 +63,7 @@ JackPotInfomation::JackPotInfomation() {
     JackPotInfomation_BG = host()
                                .stage()
                                ->add<Sprite>("panel_notice")
+                               .named("JackPotInfomation")
                                .sized(kSize)
                                .at(0, kTopBarY - (kTopBarHeight + kSize.y) / 2)
                                .atDepth(80)  // under the pop-ups, whose titles and close buttons are at its height

@@ -83,7 +83,8 @@ void JackpotManager::showContent() {
     for (std::size_t index = 0; index < view_.rows.size(); ++index) {
         const RankingRow& row = view_.rows[index];
         const JackpotData* winner = index < winners.size() ? &winners[index] : nullptr;
-        row.icon->setSprite(fmt::format("jackpot_icon_{}{}", largeTab == Total ? "high" : "rank", index + 1));
+        row.icon.at(kRankIconAt[largeTab])
+            ->setSprite(fmt::format("jackpot_icon_{}{}", largeTab == Total ? "high" : "rank", index + 1));
         row.nickname->setText(winner ? winner->nickname : "");
         row.game->setText(winner ? gameText(winner->game_name) : "");
         row.amount->setText(winner ? "[b]" + convertHangul(winner->asset) : "");

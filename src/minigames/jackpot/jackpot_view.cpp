@@ -9,11 +9,14 @@
 namespace darov {
 namespace {
 
-constexpr float kTabY = 109;
+// The ranking leaves the bottom of the screen to the ticker.
+constexpr float kTabY = 115;
 constexpr Vec2 kTabSize{248, 56};
-constexpr Vec2 kRowSize{1176, 76};
-constexpr float kRowPitch = 79;
-constexpr float kFirstRowY = 23;
+constexpr Vec2 kPanelSize{1232, 402};
+constexpr float kPanelY = -111;
+constexpr Vec2 kRowSize{1176, 70};
+constexpr float kRowPitch = 74;
+constexpr float kFirstRowY = 37;
 
 void addPot(const Ref<Node>& content, JackpotView& view) {
     const auto sign = content->add().at(0, 210);
@@ -50,7 +53,8 @@ void addTabs(const Ref<Node>& content, JackpotView& view) {
 Ref<Node> addRow(const Ref<Node>& parent, std::size_t index) {
     return parent->add<Sprite>("panel_dark_row")
         .sized(kRowSize)
-        .at(0, kFirstRowY - kRowPitch * static_cast<float>(index));
+        .at(0, kFirstRowY - kRowPitch * static_cast<float>(index))
+        .named(fmt::format("row{}", index + 1));
 }
 
 void addRanking(const Ref<Node>& content, JackpotView& view) {
@@ -60,9 +64,9 @@ void addRanking(const Ref<Node>& content, JackpotView& view) {
         const auto addLabel = [&](const char* name, const TextStyle& text, float x, float width) {
             return plate->add<Label>("", text).named(fmt::format("{}{}", name, index + 1)).at(x, 1).sized(width, 0);
         };
-        if (index == 0) plate->add<Sprite>("jackpot_first_row").at(0, 1);
+        if (index == 0) plate->add<Sprite>("jackpot_first_row").sized(kRowSize - 2.f).at(0, 1);
         view.rows[index] = {
-            .icon = plate->add<Sprite>().named(fmt::format("rankIcon{}", index + 1)).at(-531, 1),
+            .icon = plate->add<Sprite>().named(fmt::format("rankIcon{}", index + 1)),
             .nickname =
                 addLabel("nickname", style::playerText(style::strong(30, palette::kCream, Align::Left)), -462, 370),
             .game = addLabel("game", style::strong(24), 10, 170),
@@ -81,13 +85,13 @@ Ref<Node> addExplanation(const Ref<Node>& content) {
 
     const auto panel = content->add().named("explanation").hidden();
     for (std::size_t index = 0; index < kSteps.size(); ++index) {
-        const auto plate = panel->add().at(0, kFirstRowY - 6 - 68 * static_cast<float>(index));
+        const auto plate = panel->add().at(0, kFirstRowY - 6 - 66 * static_cast<float>(index));
         plate->add<Sprite>(kSteps[index].first).sized(54, 54).at(-531, 0);
         plate->add<Label>(kSteps[index].second, style::body(26, Align::Left)).at(-484, 0);
     }
     for (std::size_t index = 0; index < kPercentByChannel.size(); ++index) {
         const auto plate =
-            panel->add<Sprite>("panel_dark_row").sized(216, 84).at(228 * (static_cast<float>(index) - 2), -279);
+            panel->add<Sprite>("panel_dark_row").sized(216, 76).at(228 * (static_cast<float>(index) - 2), -260);
         plate->add<Label>(fmt::format("{}채널", index + 1), style::strong(24)).at(-50, 1);
         plate->add<Label>(fmt::format("{}%", kPercentByChannel[index]), style::amount(38)).at(44, 1);
     }
@@ -106,7 +110,7 @@ JackpotView buildJackpot(const Ref<Node>& content) {
     view.bar = addTopBar(content, "잭팟");
     addPot(content, view);
     addTabs(content, view);
-    content->add<Sprite>("panel_dark").sized(1232, 438).at(0, -135);
+    content->add<Sprite>("panel_dark").sized(kPanelSize).at(0, kPanelY);
     addRanking(content, view);
     view.explanation = addExplanation(content);
     return view;

@@ -6,6 +6,9 @@
 
 namespace darov {
 
+/// On its row, by large tab: a rosette of the week hangs from its ribbons, so it sits lower than a crown.
+inline constexpr std::array<Vec2, 2> kRankIconAt{{{-531, 1}, {-531, -4}}};
+
 struct RankingRow {
     Ref<Sprite> icon;
     Ref<Label> nickname;
