@@ -47,7 +47,9 @@ TEST_F(TickerTest, AJewelCutsTheLineOffAndFollowsThreeSecondsLaterIfItIsRare) {
 }
 
 TEST_F(TickerTest, ItLeavesTheTabsUnderTheTopBarInSight) {
-    for (const auto& [scene, tab] : {std::pair{SceneId::MyRoom, "SelectMyinfo"}, {SceneId::Settings, "SelectSound"}}) {
+    for (const auto& [scene, tab] : {std::pair{SceneId::MyRoom, "SelectMyinfo"},
+                                     {SceneId::Settings, "SelectSound"},
+                                     {SceneId::Shop, "Select_Dia"}}) {
         SCOPED_TRACE(sceneName(scene));
         loadScene(scene);
         untilScene(scene);

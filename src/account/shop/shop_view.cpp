@@ -7,7 +7,8 @@ namespace darov {
 namespace {
 
 constexpr Vec2 kTabSize{214, 58};
-constexpr float kTabY = 216;
+/// Low enough to leave the ticker its line under the top bar.
+constexpr float kTabY = 207;
 constexpr Vec2 kShelfSize{1192, kShopCardHeight + 32};
 constexpr float kShelfY = -24;
 constexpr float kFooterY = -272;
@@ -82,12 +83,12 @@ ShopView buildShopView(const Ref<Node>& content, const Ref<Node>& popUps, bool s
                        const std::optional<Goods>& chance) {
     ShopView view;
     view.bar = addTopBar(content, "상점");
-    content->add<Sprite>("panel_dark").sized(1244, 536).at(0, -78).atDepth(3);
+    content->add<Sprite>("panel_dark").sized(1244, 527).at(0, -82.5f).atDepth(3);
     for (std::size_t index = 0; index < kShopTabCount; ++index)
         view.pages[index] = addPage(content, kTabs[index], -500 + 222 * static_cast<float>(index));
     view.highlight = content->add<Sprite>("tab_on").sized(kTabSize).at(-500, kTabY).atDepth(1);
-    view.freeMoney = addIconButton(content, "icon_gift", "무료 머니", 56).at(562, 244).atDepth(5);
-    oscillate(view.freeMoney, Property::Y, 242, 246, 1.6f);
+    view.freeMoney = addIconButton(content, "icon_gift", "무료 머니", 56).at(562, 229).atDepth(5);
+    oscillate(view.freeMoney, Property::Y, 227, 231, 1.6f);
 
     view.diamonds = stock(view.page(ShopTab::Diamonds), diamondPacks(sale), 228);
     // Narrower, so that the sixth peeps in and shows that there is more.
