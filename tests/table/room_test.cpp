@@ -236,6 +236,9 @@ TEST_F(AtTheTable, TheJackpotCountsUpOpensOnceAndReportsWinsElsewhere) {
     push(R"({"code":5021,"win":"False","jackpot":"True","jackpot_asset":1234})");
     drive().wait(3);
     EXPECT_EQ(textOf("jackpotText"), "1,234");
+    push(R"({"code":5021,"win":"False","jackpot":"True","jackpot_asset":-5000})");
+    drive().wait(0.5);
+    EXPECT_EQ(textOf("jackpotText"), "0");
 
     const auto winOf = [](const std::string& nickname) {
         return R"({"code":5021,"win":"True","jackpot":"False","jackpot_asset":0,"win_asset":123456789,"win_game":"2",

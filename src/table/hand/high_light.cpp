@@ -11,6 +11,8 @@ void HighLight::showMoneyHighLight() {
 }
 
 Sequence HighLight::showHighLight(bool isSetScreen) {
+    // The spotlight takes over from the glow of a big pot.
+    if (!isSetScreen) view_.highLightPTC->stop();
     view_.highLightBackSprite->show();
     view_.shades->show();
     for (int seat = 0; seat < kSeatCount; ++seat) setLit(seat, false);

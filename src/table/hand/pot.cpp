@@ -74,7 +74,7 @@ Sequence Pot::sweep(Vec2 point) {
     for (int index = chipCount_ - 1; index >= 0; --index, due += 0.01) {
         while (host().time() < due) co_await nextFrame();
         runAction(CCEaseIn::action(CCMoveToLocal::action(chipArray_[index], point, 0.75f), 3));
-        runAction(CCFadeOut::action(chipArray_[index], 0.75f));
+        runAction(CCEaseIn::action(CCFadeOut::action(chipArray_[index], 0.75f), 3));
     }
 }
 

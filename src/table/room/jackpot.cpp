@@ -27,7 +27,8 @@ void Jackpot::dimIfClosed() const {
 }
 
 void Jackpot::showJackpotMoney() {
-    restart("setJackpotMoney", setJackpotMoney(room.jackpotMoney));
+    // No pot holds less than nothing, whatever the server says.
+    restart("setJackpotMoney", setJackpotMoney(std::max<std::int64_t>(room.jackpotMoney, 0)));
     if (!std::exchange(isShowJackpot_, room.isJackpot) && room.isJackpot)
         restart("showJackpotStart", showJackpotStart());
 }
