@@ -49,7 +49,8 @@ TEST_F(TickerTest, AJewelCutsTheLineOffAndFollowsThreeSecondsLaterIfItIsRare) {
 TEST_F(TickerTest, ItLeavesTheTabsUnderTheTopBarInSight) {
     for (const auto& [scene, tab] : {std::pair{SceneId::MyRoom, "SelectMyinfo"},
                                      {SceneId::Settings, "SelectSound"},
-                                     {SceneId::Shop, "Select_Dia"}}) {
+                                     {SceneId::Shop, "Select_Dia"},
+                                     {SceneId::RoomList, "roomList"}}) {
         SCOPED_TRACE(sceneName(scene));
         loadScene(scene);
         untilScene(scene);

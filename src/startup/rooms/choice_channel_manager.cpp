@@ -12,6 +12,8 @@ ChoiceChannelManager::ChoiceChannelManager() : view_(buildRoomList(content)) {
     view_.bar.back.onTap(BIND(ClickBack));
     view_.bar.wallet->beforeShortcut = [this](WalletBar::Shortcut shortcut) { return allowsShortcut(shortcut); };
     notices.beforeReconnect = [this] { desk_.stopPoll(); };
+    // The list's headings stand right under the top bar; below the rows there is only the frame.
+    ticker.moveToBottom();
 }
 
 void ChoiceChannelManager::start() {

@@ -56,7 +56,7 @@ void addListPanel(const Ref<Node>& content, RoomListView& view) {
     panel->add<Sprite>("divider").sized(kRowSize.x, 6).at(0, 244);
 
     view.Choice_ItemList_ListView =
-        panel->add<CUIListView<ChoiceChannelItem>>(Vec2{kRowSize.x + 24, 516}).named("roomList").at(0, -22);
+        panel->add<CUIListView<ChoiceChannelItem>>(Vec2{kRowSize.x + 24, 508}).named("roomList").at(0, -18);
     view.Choice_ItemList_ListView->m_ItemPadding = {0, 2};
 
     view.loading = addSpinner(panel).named("loading");
