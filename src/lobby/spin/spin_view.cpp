@@ -103,8 +103,7 @@ void addCelebration(SpinView& view, const Ref<Node>& body) {
 }
 
 void addReminder(SpinView& view, const Ref<Node>& body) {
-    view.Sloat_Alarm_BlackBack =
-        body->add<Fill>(palette::kBlack.withAlpha(0.72f), kDesignSize * 3.f).coveringSurround().hidden();
+    view.Sloat_Alarm_BlackBack = addShade(*body, palette::kBlack.withAlpha(0.72f)).hidden();
     const auto note = view.Sloat_Alarm_BlackBack->add<Sprite>("panel_paper").sized(470, 190).at(380, 128);
     note->add<Label>("알림을 켜 두면 다음 무료 스핀이\n준비될 때 알려 드립니다.", style::ink(26));
     const auto arrow = view.Sloat_Alarm_BlackBack->add<Sprite>("icon_arrow").at(kReminder.x, 0).turned(-90);

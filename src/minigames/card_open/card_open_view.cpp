@@ -13,7 +13,7 @@ constexpr float kStartY = -260;
 
 void addMat(const Ref<Node>& content, CardOpenView& view) {
     content->add<Sprite>("cardopen_mat").at(kMatCentre.x, -16);
-    view.DardScreen = content->add<Fill>(palette::kBlack.withAlpha(0.55f)).faded(0);
+    view.DardScreen = addShade(*content, palette::kBlack.withAlpha(0.55f)).faded(0);
     view.DardScreen->add<Sprite>("fx_glow").sized(1150, 900).at(kMatCentre).tinted(rgb(0x9ce8a0, 0.3f)).glowing();
 
     view.CardTouchEffect_Good_Card_1.light = effects::addRays(content, 560).tinted(palette::kGold).hidden();

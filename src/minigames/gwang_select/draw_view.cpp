@@ -166,7 +166,7 @@ void AnimationController::stop() const {
 }
 
 DrawView buildDraw(const Ref<Node>& content, DrawEvents& events) {
-    DrawView view{.DardScreen = content->add<Fill>(palette::kBlack.withAlpha(0.8f)).named("darkScreen").faded(0)};
+    DrawView view{.DardScreen = addShade(*content, palette::kBlack.withAlpha(0.8f)).named("darkScreen").faded(0)};
     addCards(view, content->add().at(kCentre), events);
     view.twirls = addTwirls(view, content);
     const auto front = content->add().at(0, 10);

@@ -74,7 +74,7 @@ void addJewel(JewelView& view, const Ref<Node>& parent) {
 
 JewelAlarmView addAlarm(const Ref<Node>& parent) {
     JewelAlarmView alarm;
-    alarm.hint = parent->add<Fill>(palette::kBlack.withAlpha(0.72f)).atDepth(60).hidden();
+    alarm.hint = addShade(*parent, palette::kBlack.withAlpha(0.72f)).atDepth(60).hidden();
     const auto arrow = alarm.hint->add<Sprite>("icon_arrow").turned(90).at(kSwitch.x + 96, 0);
     oscillate(arrow, Property::Y, 124, 138, 0.9f);
     alarm.hint->add<Sprite>("panel_paper")

@@ -45,7 +45,7 @@ RouletteView buildRoulette(const Ref<Node>& content, const Ref<Node>& popUps) {
     addStartPanel(view, content);
 
     view.DardScreen = content->add().faded(0);
-    view.DardScreen->add<Fill>(palette::kBlack.withAlpha(0.7f)).named("dimmer");
+    addShade(*view.DardScreen, palette::kBlack.withAlpha(0.7f)).named("dimmer");
     effects::addRays(view.DardScreen, 1150).at(kWheelCentre);
 
     content->add<Sprite>("roulette_stand").at(0, -270);

@@ -59,6 +59,10 @@ void Sprite::draw(Canvas& canvas, const Transform& toWindow, Color inherited) co
     if (image_) canvas.drawImage(image_, toWindow, bounds(), paint, part);
 }
 
+Ref<Fill> addShade(Node& parent, Color color) {
+    return parent.add<Fill>(color, kDesignSize * 2.f).coveringSurround();
+}
+
 void Fill::draw(Canvas& canvas, const Transform& toWindow, Color inherited) const {
     canvas.fill(toWindow, bounds(), {color * inherited, additive});
 }

@@ -60,4 +60,7 @@ protected:
     void draw(Canvas& canvas, const Transform& toWindow, Color inherited) const override;
 };
 
+/// A shade over the whole window, wherever in the design area `parent` stands and however wide the window is.
+Ref<Fill> addShade(Node& parent, Color color);
+
 }  // namespace darov

@@ -11,11 +11,7 @@ AnimatedPanel::AnimatedPanel(const Motion& motion) : moveOutSeconds(motion.secon
 
 Ref<Node> AnimatedPanel::addBackdrop(float darkness) {
     // Oversized, so that it covers the screen wherever the panel stands.
-    backdrop_ = add<Fill>(palette::kBlack.withAlpha(darkness), kDesignSize * 2.f)
-                    .named("backdrop")
-                    .atDepth(-1)
-                    .blocking()
-                    .coveringSurround();
+    backdrop_ = addShade(*this, palette::kBlack.withAlpha(darkness)).named("backdrop").atDepth(-1).blocking();
     return backdrop_;
 }
 
