@@ -79,6 +79,11 @@ void GameManager::onResume() {
     if (Darov::Instance().ServerOutOhMyGod) ShowServer_Out_Panel();
 }
 
+bool GameManager::onBack() {
+    // Only the corner's pop-ups close this way: the table is left with its exit button, never by a stray key.
+    return table_->chat.removeEmoticonPop() || table_->kickVote.removeKickopup();
+}
+
 Sequence GameManager::requestRoomState() {
     for (;;) {
         send(MakeCode::RequestRoomState());

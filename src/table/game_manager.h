@@ -57,6 +57,7 @@ private:
     void start() override;
     void onPause() override;
     void onResume() override;
+    bool onBack() override;
 
     Sequence roomMake();
     Sequence sendZero();

@@ -59,6 +59,29 @@ TEST_F(AtTheTable, APhraseIsSaidInTheSpeakersWordsAndVoice) {
     EXPECT_FALSE(visible("balloon1"));
 }
 
+TEST_F(AtTheTable, TheBackKeyClosesTheCornersPopUpAndOtherwiseLeavesThePlayerSeated) {
+    sit("twoCard_2");
+    drive().back();
+    EXPECT_EQ(spriteOf("exitButton"), "ingame_btn_exit");
+    EXPECT_EQ(server().countOf(3020), 0);
+
+    const struct {
+        const char* button;
+        const char* popUp;
+    } corners[] = {{"emoticonButton", "emoticonXButton"}, {"kickButton", "kickOkButton"}};
+    for (const auto& corner : corners) {
+        drive().tap(corner.button);
+        drive().wait(0.6);
+        ASSERT_TRUE(visible(corner.popUp)) << corner.popUp;
+        drive().back();
+        drive().wait(0.6);
+        EXPECT_FALSE(visible(corner.popUp)) << corner.popUp;
+        EXPECT_TRUE(drive().canTap(corner.button)) << corner.button;
+    }
+    EXPECT_EQ(spriteOf("exitButton"), "ingame_btn_exit");
+    EXPECT_EQ(activeScene(), SceneId::Table);
+}
+
 class KickVote : public TableTest {
 protected:
     void choose(std::string_view row) {

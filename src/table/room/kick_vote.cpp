@@ -29,7 +29,7 @@ KickVote::KickVote(Table& owner)
 }
 
 void KickVote::toggleChooser() {
-    if (isShowKickPopup_) return removeKickopup();
+    if (removeKickopup()) return;
     if (!Darov::Instance().ServerOutOhMyGod) showKickPopUp();
 }
 
@@ -43,8 +43,10 @@ void KickVote::showKickPopUp() {
     showList(false);
 }
 
-void KickVote::removeKickopup() {
-    if (std::exchange(isShowKickPopup_, false)) table.notices.slideOut(view_.kickPopUpObj);
+bool KickVote::removeKickopup() {
+    if (!std::exchange(isShowKickPopup_, false)) return false;
+    table.notices.slideOut(view_.kickPopUpObj);
+    return true;
 }
 
 void KickVote::hideChooser() {

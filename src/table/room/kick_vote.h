@@ -10,8 +10,8 @@ class KickVote : public TableFeature {
 public:
     explicit KickVote(Table& owner);
 
-    /// Slides the chooser away; hideChooser() takes it away at once.
-    void removeKickopup();
+    /// Slides the chooser away, returning false when it was not open; hideChooser() takes it away at once.
+    bool removeKickopup();
     void hideChooser();
 
     void showKickAgreePopup(const User& accused);

@@ -36,8 +36,10 @@ void QuickChat::showEmoticonPop() const {
     hideCornerButtons();
 }
 
-void QuickChat::removeEmoticonPop() const {
-    if (std::exchange(view_.emoticonPopObj->visible, false)) showCornerButtons();
+bool QuickChat::removeEmoticonPop() const {
+    if (!std::exchange(view_.emoticonPopObj->visible, false)) return false;
+    showCornerButtons();
+    return true;
 }
 
 void QuickChat::selectPage(int page) const {

@@ -12,7 +12,8 @@ public:
     explicit QuickChat(Table& owner);
 
     void showChat(int seat, int phrase);
-    void removeEmoticonPop() const;
+    /// False when the phrase pop-up was not open.
+    bool removeEmoticonPop() const;
 
     /// The chat button, and the kick button while proposals are left. They make way for the corner's pop-ups.
     void showCornerButtons() const;
