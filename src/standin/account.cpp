@@ -13,9 +13,11 @@ Account Account::returningPlayer(Day today) {
             .attendance = 3};
 }
 
-void credit(std::int64_t& wallet, std::int64_t amount) {
+std::int64_t credit(std::int64_t& wallet, std::int64_t amount, std::int64_t most) {
     const auto bounded = [](std::int64_t money) { return std::clamp(money, -kMostMoney, kMostMoney); };
-    wallet = std::max<std::int64_t>(0, bounded(bounded(wallet) + bounded(amount)));
+    const std::int64_t before = wallet;
+    wallet = std::clamp<std::int64_t>(bounded(bounded(wallet) + bounded(amount)), 0, most);
+    return wallet - before;
 }
 
 bool charge(std::int64_t& wallet, std::int64_t price) {

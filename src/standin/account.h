@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ using Day = int;
 
 /// No wallet grows past this, so that sums of wallets cannot wrap.
 constexpr std::int64_t kMostMoney = 1'000'000'000'000'000'000;
+/// Diamonds travel as 32-bit numbers, so a wallet of them must never outgrow one.
+constexpr std::int64_t kMostDiamonds = std::numeric_limits<std::int32_t>::max();
 
 enum class Reward { Money = 1, Diamonds, StarChips, RouletteTickets, Lottery, DiamondCardBack };
 
@@ -173,8 +176,8 @@ struct Account {
     bool rouletteEvent = false;
 };
 
-/// Adds to a wallet, or takes from it, keeping it between 0 and kMostMoney.
-void credit(std::int64_t& wallet, std::int64_t amount);
+/// Adds to a wallet, or takes from it, keeping it between 0 and `most`; returns how much it grew.
+std::int64_t credit(std::int64_t& wallet, std::int64_t amount, std::int64_t most = kMostMoney);
 
 /// Takes `price` if the wallet holds that much.
 [[nodiscard]] bool charge(std::int64_t& wallet, std::int64_t price);

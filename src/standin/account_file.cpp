@@ -50,8 +50,8 @@ bool isSound(const Account& a) {
                       a.threeCard.losses, a.threeCard.streak},
                      0, kMostCount) &&
            allWithin({a.jewel}, 0, 6) && allWithin({a.attendance}, 0, 7) &&
-           std::ranges::all_of(a.mailbox, hasSoundDay) && std::ranges::all_of(a.cardBacks, hasSoundDay) &&
-           std::ranges::all_of(a.avatars, hasSoundDay);
+           std::ranges::all_of(a.mailbox, [&](const Mail& mail) { return hasSoundDay(mail) && mail.count >= 0; }) &&
+           std::ranges::all_of(a.cardBacks, hasSoundDay) && std::ranges::all_of(a.avatars, hasSoundDay);
 }
 
 }  // namespace

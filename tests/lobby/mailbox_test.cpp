@@ -144,6 +144,19 @@ TEST_F(MailboxTest, TheResultOfTakingEverythingClosesItToo) {
     untilScene(SceneId::Friends);
 }
 
+TEST_F(MailboxTest, DiamondsBeyondTheirWireRangeStopAtItsTop) {
+    constexpr std::int64_t kMostDiamonds = std::numeric_limits<std::int32_t>::max();
+    account().diamonds = kMostDiamonds - 10;
+    post(Reward::Diamonds, 1'000'000'000'000);
+    post(Reward::StarChips, 5);
+    openMailbox();
+    tapAndSettle("RequestGetMessage_All");
+    tapAndSettle("OkayMessageAllGetTwoButtonPopUp");
+    EXPECT_EQ(account().diamonds, kMostDiamonds);
+    EXPECT_EQ(textOf("walletCash"), "2,147,483,647개");
+    EXPECT_EQ(textOf("walletStarChip"), "15개");
+}
+
 TEST_F(MailboxTest, APlayerWithNothingElseLeftIsLedToIt) {
     standin::Account& player = account();
     player.money = player.diamonds = player.starChips = player.vault = player.recharges = 0;

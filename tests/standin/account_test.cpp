@@ -66,7 +66,8 @@ TEST_F(StandInAccount, SurvivesARestartAndADamagedFileIsSetAside) {
 
     const std::string path = options.dataDirectory + "/stand-in-account.json";
     for (const char* damaged :
-         {R"({"nickname":"a","mon)", R"({"nickname":7})", R"({"nickname":"a","jewel":9})", "[]"}) {
+         {R"({"nickname":"a","mon)", R"({"nickname":7})", R"({"nickname":"a","jewel":9})",
+          R"({"nickname":"a","mailbox":[{"index":1,"reward":1,"count":-5,"title":"t","lastDay":9}]})", "[]"}) {
         standIn.reset();
         ASSERT_TRUE(replaceFile(path, damaged));
         restart();

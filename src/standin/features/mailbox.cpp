@@ -39,8 +39,7 @@ void Mailbox::takeAll() {
     const auto isTaken = [](const Mail& mail) { return mail.reward != Reward::Lottery; };
     for (const Mail& mail : account().mailbox) {
         if (!isTaken(mail)) continue;
-        pay(mail);
-        credit(taken[mail.reward], mail.count);
+        credit(taken[mail.reward], pay(mail));
     }
     std::erase_if(account().mailbox, isTaken);
     send(7031, walletAndListing().add({{"card", taken.contains(Reward::DiamondCardBack)},
@@ -57,18 +56,19 @@ void Mailbox::postOfferReward(const Request& request) {
     send(101);
 }
 
-void Mailbox::pay(const Mail& mail) {
+std::int64_t Mailbox::pay(const Mail& mail) {
     Account& player = account();
     switch (mail.reward) {
         case Reward::Money:
         case Reward::Lottery: return credit(player.money, mail.count);
-        case Reward::Diamonds: return credit(player.diamonds, mail.count);
+        case Reward::Diamonds: return credit(player.diamonds, mail.count, kMostDiamonds);
         case Reward::StarChips: return credit(player.starChips, mail.count);
         case Reward::RouletteTickets: return credit(player.rouletteTickets, mail.count);
         case Reward::DiamondCardBack:
             std::erase_if(player.cardBacks, [](const Item& item) { return item.number == kDiamondCardBack; });
             player.cardBacks.push_back({kDiamondCardBack, Item::kForever});
     }
+    return 0;
 }
 
 Fields Mailbox::listing() const {

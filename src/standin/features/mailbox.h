@@ -15,7 +15,8 @@ private:
     void takeOne(const Request& request);
     void takeAll();
     void postOfferReward(const Request& request);
-    void pay(const Mail& mail);
+    /// Returns what reached the wallet, which a full one may keep below the mail's count.
+    std::int64_t pay(const Mail& mail);
     Fields listing() const;
     Fields walletAndListing() const;
 };

@@ -163,7 +163,7 @@ Shop::Answer Shop::sellDiamonds(const std::string& product) {
         if (player.shopSale) diamonds *= 2;
         if (!std::exchange(player.hasPurchased, true)) diamonds *= 2;
     }
-    credit(player.diamonds, diamonds);
+    credit(player.diamonds, diamonds, kMostDiamonds);
     return Answer::Bought;
 }
 
