@@ -76,7 +76,7 @@ std::array<Page, 3> describe(const LobbyView& lobby) {
     }};
 }
 
-Ref<Node> addShade(const Ref<Node>& parent, const Rect& area) {
+Ref<Node> shadeArea(const Ref<Node>& parent, const Rect& area) {
     return parent->add<Fill>(kShade, area.size()).at(area.centre()).coveringSurround();
 }
 
@@ -92,7 +92,7 @@ void addBackdrop(const Ref<Node>& parent, const std::vector<Rect>& holes) {
         for (auto bottom = rows.begin(), top = std::next(bottom); top != rows.end(); bottom = top++) {
             const Rect cell{{*left, *bottom}, {*right, *top}};
             if (std::ranges::none_of(holes, [&](const Rect& hole) { return hole.contains(cell.centre()); }))
-                addShade(parent, cell);
+                shadeArea(parent, cell);
         }
     }
 }
@@ -129,7 +129,7 @@ TutorialView buildTutorial(const Ref<Node>& stage, const LobbyView& lobby) {
     for (std::size_t index = 0; const Page& description : describe(lobby)) {
         TutorialPage& page = view.pages[index++];
         for (auto picture = page.pictures.begin(); const Topic& topic : description.topics) {
-            *picture++ = {addExplanation(root, topic), addShade(root, topic.control)};
+            *picture++ = {addExplanation(root, topic), shadeArea(root, topic.control)};
             holes.push_back(topic.control);
         }
         page.heading = root->add().at(description.headingAt).atDepth(1).faded(0);
