@@ -49,7 +49,7 @@ struct RunState {
     std::optional<BG_Manager> music{std::in_place};
     EffectSound_Manager click;
     ButtonTouchSound fallbackClick;
-    JoxAndroidPluginsDarov androidBridge;
+    ZarvekAndroidPluginsDarov androidBridge;
     PushMessagingManager pushMessaging;
     InAppPurchaser purchaser;
     OneStorePurchaser oneStorePurchaser;
@@ -105,7 +105,7 @@ ButtonTouchSound& ButtonTouchSound::Instance() {
     return current->fallbackClick;
 }
 
-JoxAndroidPluginsDarov& JoxAndroidPluginsDarov::Instance() {
+ZarvekAndroidPluginsDarov& ZarvekAndroidPluginsDarov::Instance() {
     return current->androidBridge;
 }
 

@@ -52,7 +52,7 @@ Banner::Banner(LobbyShell& shell, const Ref<Node>& anchor)
 Sequence Banner::loadImage(std::size_t index) {
     SharedImage& held = Darov::Instance().banner[index];
     if (!held) {
-        const std::string url = fmt::format("{}/lumodarov/images/{}.png", Deployment::Instance().webHost, index + 1);
+        const std::string url = fmt::format("{}/zarvekdarov/images/{}.png", Deployment::Instance().webHost, index + 1);
         held = co_await httpGetImage(url, kTimeoutSeconds);
     }
     // Otherwise the built-in picture stays, and the next visit tries again.
@@ -62,7 +62,7 @@ Sequence Banner::loadImage(std::size_t index) {
 void Banner::TouchBanner(std::size_t index) {
     if (!Darov::Instance().bannerTouch[index]) return;
     playButtonSound();
-    shell_.ShowWebView("이벤트", fmt::format("{}/lumodarov/_{}.html", Deployment::Instance().webHost, index + 1));
+    shell_.ShowWebView("이벤트", fmt::format("{}/zarvekdarov/_{}.html", Deployment::Instance().webHost, index + 1));
 }
 
 void Banner::swiped(Vec2 movement, double seconds) {

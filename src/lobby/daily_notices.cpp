@@ -32,7 +32,7 @@ void DailyNotices::start() {
 }
 
 Sequence DailyNotices::GET_EventPopupCount() {
-    const std::string url = Deployment::Instance().webHost + "/lumodarov/Notice_Count_Config.jsp";
+    const std::string url = Deployment::Instance().webHost + "/zarvekdarov/Notice_Count_Config.jsp";
     const HttpResponse page = co_await httpPostJson(url, kTimeoutSeconds);
     const int count = page.ok ? noticeCount(page.body) : 0;
     for (int number = 1; number <= count; ++number) run(showNotice(number));
@@ -44,7 +44,7 @@ Sequence DailyNotices::showNotice(int number) {
     SharedImage& held = Darov::Instance().Event_Texture[index];
     if (dismissed.isToday() || held) co_return;
 
-    const std::string url = fmt::format("{}/lumodarov/images/n{}.jpg", Deployment::Instance().webHost, number);
+    const std::string url = fmt::format("{}/zarvekdarov/images/n{}.jpg", Deployment::Instance().webHost, number);
     held = co_await httpGetImage(url, kTimeoutSeconds);
     if (!held) co_return;
     // The tutorial points at the lobby itself, which a notice would cover.

@@ -114,7 +114,7 @@ Ref<Button> addPokerButton(const Ref<Node>& content) {
     const auto button = content->add<Button>().sized(92, 140);
     button->pressScale = 1.1f;
     button->add<Rotation>().at(0, 14);
-    button->add<Label>("루모 포커", style::strong(20)).at(0, -58);
+    button->add<Label>("자르벡 포커", style::strong(20)).at(0, -58);
     return button;
 }
 

@@ -22,7 +22,7 @@ LobbyNavigation::LobbyNavigation(LobbyShell& shell, NavigationView view) : shell
     view_.friends.onTap(BIND(GoFriendScene));
     view_.miniGames.onTap(BIND(GoMiniGameMainScene));
     view_.settings.onTap(BIND(GoSettingScene));
-    view_.poker.onTap(BIND(GoLumoPoker));
+    view_.poker.onTap(BIND(GoZarvekPoker));
     view_.notices.onTap(BIND(showCafeWeb));
 }
 
@@ -71,9 +71,9 @@ void LobbyNavigation::GoSettingScene() {
     if (takeTouchWithSound()) send(MakeCode::SendGoSetting());
 }
 
-void LobbyNavigation::GoLumoPoker() {
+void LobbyNavigation::GoZarvekPoker() {
     playButtonSound();
-    if (User::Instance().isLumoPokerInstalled) return JoxAndroidPluginsDarov::Instance().StartLumoPoker();
+    if (User::Instance().isZarvekPokerInstalled) return ZarvekAndroidPluginsDarov::Instance().StartZarvekPoker();
     const Deployment& deployment = Deployment::Instance();
     host().devices().browser().open(Darov::Instance().IsGoogle ? deployment.pokerGoogleUrl
                                                                : deployment.pokerOneStoreUrl);
@@ -81,7 +81,7 @@ void LobbyNavigation::GoLumoPoker() {
 
 void LobbyNavigation::showCafeWeb() {
     playButtonSound();
-    shell_.ShowWebView("공지사항", Deployment::Instance().webHost + "/lumopoker/inform.html");
+    shell_.ShowWebView("공지사항", Deployment::Instance().webHost + "/zarvekpoker/inform.html");
 }
 
 }  // namespace darov

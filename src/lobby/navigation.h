@@ -23,7 +23,7 @@ private:
     void GoFriendScene();
     void GoMiniGameMainScene();
     void GoSettingScene();
-    void GoLumoPoker();
+    void GoZarvekPoker();
     void showCafeWeb();
 
     LobbyShell& shell_;

@@ -27,7 +27,7 @@ constexpr std::array kCarrierActions{"Select_SK", "Select_KT", "Select_LG", "Sel
 constexpr std::array kTermsPages{"/provisionHs3.jsp", "/provisionHs5.jsp", "/provisionHs1.jsp", "/provisionHs2.jsp"};
 
 std::string relayPage(int number) {
-    return fmt::format("{}/lumoVerify/darov2_hs_cnfrm_embed{}.jsp", Deployment::Instance().relayBase, number);
+    return fmt::format("{}/zarvekVerify/darov2_hs_cnfrm_embed{}.jsp", Deployment::Instance().relayBase, number);
 }
 
 bool succeeded(const HttpResponse& answer) {

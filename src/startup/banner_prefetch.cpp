@@ -16,7 +16,7 @@ constexpr std::size_t kValueOffset = 6;
 }  // namespace
 
 Sequence getBannerCount() {
-    const std::string url = Deployment::Instance().webHost + "/lumodarov/Banner_Count_Config.jsp";
+    const std::string url = Deployment::Instance().webHost + "/zarvekdarov/Banner_Count_Config.jsp";
     const HttpResponse page = co_await httpPostJson(url, kTimeoutSeconds);
     if (page.ok) co_return readBannerConfiguration(page.body);
 
@@ -26,7 +26,7 @@ Sequence getBannerCount() {
 
 Sequence loadImage_1() {
     if (Darov::Instance().banner[0]) co_return;
-    const std::string url = Deployment::Instance().webHost + "/lumodarov/images/1.png";
+    const std::string url = Deployment::Instance().webHost + "/zarvekdarov/images/1.png";
     if (const SharedImage picture = co_await httpGetImage(url, kTimeoutSeconds)) Darov::Instance().banner[0] = picture;
 }
 

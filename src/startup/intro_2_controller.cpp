@@ -31,8 +31,8 @@ Sequence Intro_2_Controller::FadeOut() {
         logInfo("피씨라서 로그인 안하고 그냥 씬 넘김");
         co_return NextSceneCall();
     }
-    JoxAndroidPluginsDarov::Instance().getPhoneInfo();
-    JoxAndroidPluginsDarov::Instance().getDeviceSize();
+    ZarvekAndroidPluginsDarov::Instance().getPhoneInfo();
+    ZarvekAndroidPluginsDarov::Instance().getDeviceSize();
     StartGoogleLogin();
 }
 

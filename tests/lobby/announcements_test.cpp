@@ -101,14 +101,14 @@ TEST_F(Announcements, AMouseMaySwipeSlowlyButMustKeepLevel) {
 
 TEST_F(Announcements, APictureIsFetchedOnceAFailedOneAgainAndATapOpensAMarkedPage) {
     enterWithScriptedWeb();
-    web.page("/lumodarov/images/1.png", png);
-    web.page("/lumodarov/images/2.png", "not a picture");
-    web.page("/lumodarov/_2.html", "<p>둘째 이벤트</p>");
+    web.page("/zarvekdarov/images/1.png", png);
+    web.page("/zarvekdarov/images/2.png", "not a picture");
+    web.page("/zarvekdarov/_2.html", "<p>둘째 이벤트</p>");
     Darov::Instance().bannerTouch = {false, true};
     showBanners(2);
     showBanners(2);
-    EXPECT_EQ(fetches("/lumodarov/images/1.png"), 1);
-    EXPECT_EQ(fetches("/lumodarov/images/2.png"), 2);
+    EXPECT_EQ(fetches("/zarvekdarov/images/1.png"), 1);
+    EXPECT_EQ(fetches("/zarvekdarov/images/2.png"), 2);
     EXPECT_NE(drive().find("item_1").sprite, "Main/main_banner");
 
     tap("item_1");
@@ -121,11 +121,11 @@ TEST_F(Announcements, APictureIsFetchedOnceAFailedOneAgainAndATapOpensAMarkedPag
 
 TEST_F(Announcements, APictureThatNeverComesHoldsUpNothingElse) {
     enterWithScriptedWeb();
-    web.page("/lumodarov/Notice_Count_Config.jsp", "num1: 2");
-    web.silence("/lumodarov/images/n1.jpg");
-    web.page("/lumodarov/images/n2.jpg", png);
-    web.silence("/lumodarov/images/1.png");
-    web.page("/lumodarov/images/2.png", png);
+    web.page("/zarvekdarov/Notice_Count_Config.jsp", "num1: 2");
+    web.silence("/zarvekdarov/images/n1.jpg");
+    web.page("/zarvekdarov/images/n2.jpg", png);
+    web.silence("/zarvekdarov/images/1.png");
+    web.page("/zarvekdarov/images/2.png", png);
     Darov::Instance().banner_count = 2;
     EXPECT_EQ(noticesOfANewRun(), "2");
     EXPECT_EQ(drive().find("item_1").sprite, "Main/main_banner");
@@ -136,14 +136,14 @@ TEST_F(Announcements, APictureThatNeverComesHoldsUpNothingElse) {
     EXPECT_NE(drive().find("item_2").sprite, "Main/main_banner");
     EXPECT_TRUE(drive().canTap("channel_2"));
 
-    web.page("/lumodarov/images/1.png", png);
+    web.page("/zarvekdarov/images/1.png", png);
     revisit();
     EXPECT_NE(drive().find("item_1").sprite, "Main/main_banner");
 }
 
 TEST_F(Announcements, ASilentCountPageBringsNoNoticeAndIsNotAskedAgain) {
     enterWithScriptedWeb();
-    const std::string config = "/lumodarov/Notice_Count_Config.jsp";
+    const std::string config = "/zarvekdarov/Notice_Count_Config.jsp";
     web.silence(config);
     EXPECT_EQ(noticesOfANewRun(), "");
     drive().wait(5);
@@ -163,9 +163,9 @@ TEST(NoticeCount, IsOneDigitAtAFixedPlace) {
 
 TEST_F(Announcements, ANoticeComesOnceARunUnlessDismissedForTheDay) {
     enterWithScriptedWeb();
-    const std::string config = "/lumodarov/Notice_Count_Config.jsp";
-    web.page("/lumodarov/images/n1.jpg", png);
-    web.page("/lumodarov/images/n2.jpg", png);
+    const std::string config = "/zarvekdarov/Notice_Count_Config.jsp";
+    web.page("/zarvekdarov/images/n1.jpg", png);
+    web.page("/zarvekdarov/images/n2.jpg", png);
     web.page(config, "num1: 2", 500);
     EXPECT_EQ(noticesOfANewRun(), "");
     web.page(config, "num1: 1");
@@ -184,7 +184,7 @@ TEST_F(Announcements, ANoticeComesOnceARunUnlessDismissedForTheDay) {
     EXPECT_EQ(noticesOfANewRun(), "2");
 
     host().setCalendar(now().plusSeconds(86'400));
-    web.page("/lumodarov/images/n2.jpg", "not a picture");
+    web.page("/zarvekdarov/images/n2.jpg", "not a picture");
     EXPECT_EQ(noticesOfANewRun(), "1");
 }
 

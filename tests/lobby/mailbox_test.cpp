@@ -127,7 +127,7 @@ TEST_F(MailboxTest, TakingAllLeavesTheLotteryTickets) {
     EXPECT_EQ(textOf("walletStarChip"), "12개");
 
     back();
-    EXPECT_THAT(textsWith("선물"), ElementsAre("선물 (루모 복권)"));
+    EXPECT_THAT(textsWith("선물"), ElementsAre("선물 (자르벡 복권)"));
     EXPECT_TRUE(drive().isVisible("mailboxNew"));
     tapAndSettle("RequestGetMessage_All");
     EXPECT_FALSE(drive().isVisible("OkayMessageAllGetTwoButtonPopUp"));

@@ -82,11 +82,11 @@ TEST_F(Navigation, TheBackKeyAndAPauseCloseThePageAndThenTheGameAsksToQuit) {
 
 TEST_F(Navigation, ThePokerCardStartsTheAppOrOpensItsStorePage) {
     enterLobby();
-    tap("GoLumoPoker");
+    tap("GoZarvekPoker");
     Darov::Instance().IsGoogle = false;
-    tap("GoLumoPoker");
-    User::Instance().isLumoPokerInstalled = true;
-    tap("GoLumoPoker");
+    tap("GoZarvekPoker");
+    User::Instance().isZarvekPokerInstalled = true;
+    tap("GoZarvekPoker");
     const Deployment& deployment = Deployment::Instance();
     EXPECT_THAT(host().devices().local().browser.opened,
                 testing::ElementsAre(deployment.pokerGoogleUrl, deployment.pokerOneStoreUrl));

@@ -39,7 +39,7 @@ TEST_F(DeviceTest, TheBridgeReducesTheScreensRatio) {
     for (const auto& each : cases) {
         phone().activity.width = each.width;
         phone().activity.height = each.height;
-        JoxAndroidPluginsDarov::Instance().getDeviceSize();
+        ZarvekAndroidPluginsDarov::Instance().getDeviceSize();
         play(0.1);
         EXPECT_EQ(std::pair(Darov::Instance().war, Darov::Instance().har), each.ratio) << each.width;
     }
@@ -51,9 +51,9 @@ TEST_F(DeviceTest, OnlyAndroidsExactAnswerFindsThePokerApp) {
           std::tuple{Platform::Desktop, "true", false}}) {
         launch(platform);
         phone().activity.pokerInfo = answer;
-        JoxAndroidPluginsDarov::Instance().getPokerInfo();
+        ZarvekAndroidPluginsDarov::Instance().getPokerInfo();
         play(0.1);
-        EXPECT_EQ(User::Instance().isLumoPokerInstalled, installed) << answer;
+        EXPECT_EQ(User::Instance().isZarvekPokerInstalled, installed) << answer;
     }
 }
 

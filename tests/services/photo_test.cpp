@@ -34,7 +34,7 @@ protected:
     }
 
     void askForPhotoAndTap(std::initializer_list<const char*> buttons) {
-        JoxAndroidPluginsDarov::Instance().CheckPermission_PhoTo(&room);
+        ZarvekAndroidPluginsDarov::Instance().CheckPermission_PhoTo(&room);
         play(0.5);
         for (const char* button : buttons) {
             tap(button);

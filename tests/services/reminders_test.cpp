@@ -128,11 +128,11 @@ TEST_F(RemindersTest, AReminderOutlivesTheRunAndShowsOnce) {
 
     launch();
     play(29);
-    EXPECT_FALSE(shows("루모 슬롯이 오픈"));
+    EXPECT_FALSE(shows("자르벡 슬롯이 오픈"));
     play(2);
-    EXPECT_TRUE(shows("루모 슬롯이 오픈"));
+    EXPECT_TRUE(shows("자르벡 슬롯이 오픈"));
     play(10);
-    EXPECT_FALSE(shows("루모 슬롯이 오픈"));
+    EXPECT_FALSE(shows("자르벡 슬롯이 오픈"));
 
     launch();
     EXPECT_THAT(scheduled(), IsEmpty());

@@ -14,23 +14,23 @@ protected:
     httplib::Client web() { return httplib::Client(standIn->addresses().webHost); }
 
     std::string relay(int page, const httplib::Params& form) {
-        return web().Post("/lumoVerify/darov2_hs_cnfrm_embed" + std::to_string(page) + ".jsp", form)->body;
+        return web().Post("/zarvekVerify/darov2_hs_cnfrm_embed" + std::to_string(page) + ".jsp", form)->body;
     }
 };
 
 TEST_F(StandInSite, ServesWhatItsConfigurationPromises) {
-    const std::string banners = web().Post("/lumodarov/Banner_Count_Config.jsp", "", "application/json")->body;
+    const std::string banners = web().Post("/zarvekdarov/Banner_Count_Config.jsp", "", "application/json")->body;
     for (const std::string number : {"1", "2", "3", "4", "5"}) {
         const bool listed = banners.at(banners.find("num" + number) + 6) == 't';
         EXPECT_EQ(listed, number <= "3");
-        EXPECT_EQ(web().Get("/lumodarov/images/" + number + ".png")->body.starts_with(kPngSignature), listed);
-        EXPECT_EQ(web().Get("/lumodarov/_" + number + ".html")->status, listed ? 200 : 404);
+        EXPECT_EQ(web().Get("/zarvekdarov/images/" + number + ".png")->body.starts_with(kPngSignature), listed);
+        EXPECT_EQ(web().Get("/zarvekdarov/_" + number + ".html")->status, listed ? 200 : 404);
     }
-    const std::string notices = web().Post("/lumodarov/Notice_Count_Config.jsp", "", "application/json")->body;
+    const std::string notices = web().Post("/zarvekdarov/Notice_Count_Config.jsp", "", "application/json")->body;
     EXPECT_EQ(notices.at(notices.find("num1") + 6), '1');
-    EXPECT_TRUE(web().Get("/lumodarov/images/n1.jpg")->body.starts_with(kPngSignature));
+    EXPECT_TRUE(web().Get("/zarvekdarov/images/n1.jpg")->body.starts_with(kPngSignature));
     EXPECT_EQ(Json::parse(web().Post("/notice", "", "application/json")->body)["value"], false);
-    EXPECT_NE(web().Get("/lumodarov/main.jsp?nickname=%3Cb%3E")->body.find("&lt;b&gt;"), std::string::npos);
+    EXPECT_NE(web().Get("/zarvekdarov/main.jsp?nickname=%3Cb%3E")->body.find("&lt;b&gt;"), std::string::npos);
 }
 
 TEST_F(StandInSite, OnlyTheRelayVerifies) {

@@ -12,8 +12,8 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-constexpr auto kSendPage = "/lumoVerify/darov2_hs_cnfrm_embed2.jsp";
-constexpr auto kConfirmPage = "/lumoVerify/darov2_hs_cnfrm_embed3.jsp";
+constexpr auto kSendPage = "/zarvekVerify/darov2_hs_cnfrm_embed2.jsp";
+constexpr auto kConfirmPage = "/zarvekVerify/darov2_hs_cnfrm_embed3.jsp";
 
 void fill(Driver& drive, std::string_view input, std::string_view text) {
     tapWhenReady(drive, input);
@@ -101,7 +101,7 @@ TEST_F(Verification, TheFormCannotBeLeftAndItsListsOpenOneAtATime) {
     tap("Send_Email");
     EXPECT_THAT(phone().browser.opened,
                 ElementsAre("https://terms.example.com/provisionHs5.jsp",
-                            testing::StartsWith("mailto:support@example.com?subject=test_jox%20%EB%8B%98")));
+                            testing::StartsWith("mailto:support@example.com?subject=test_zarvek%20%EB%8B%98")));
 }
 
 TEST_F(Verification, WrongSecurityDigitsSendNothing) {

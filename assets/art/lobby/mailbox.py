@@ -62,7 +62,7 @@ def lottery_card():
                    + clipped(rect(9, 9, width - 18, height - 18, "#000", 16), rays + glow(390, 96, 230, opacity=.45) + clouds)
                    + rect(19, 19, width - 38, height - 38, "none", 4, GOLD, 1.2, opacity=.6)
                    + in_corners(width, height, fret_corner(19, 19, 30, GOLD, 2)) + hoard
-                   + gold_text(390, 122, "루모 복권", 124, BRUSH, thicken=4)
+                   + gold_text(390, 122, "자르벡 복권", 124, BRUSH, thicken=4)
                    + gold_text(390, 168, "당첨금", 24, fill=IVORY, thicken=.3) + window)
 
 

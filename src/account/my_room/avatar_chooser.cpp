@@ -57,7 +57,7 @@ void AvatarChooser::TouchProfile(int avatar) {
 
 void AvatarChooser::GetImageFromGallery() {
     playButtonSound();
-    JoxAndroidPluginsDarov::Instance().CheckPermission_PhoTo(this);
+    ZarvekAndroidPluginsDarov::Instance().CheckPermission_PhoTo(this);
 }
 
 void AvatarChooser::ShowWaitPannel() {

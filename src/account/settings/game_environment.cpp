@@ -45,7 +45,7 @@ void GameEnvironment::onPause() {
 
 void GameEnvironment::Go_Center() {
     const User& user = User::Instance();
-    ShowWebView(fmt::format("/lumodarov/main.jsp?nickname={}&id={}&gid={}", percentEncode(user.nickname),
+    ShowWebView(fmt::format("/zarvekdarov/main.jsp?nickname={}&id={}&gid={}", percentEncode(user.nickname),
                             percentEncode(user.id), percentEncode(user.google_email)),
                 "고객센터");
 }

@@ -14,10 +14,10 @@ public:
 private:
     void onPause() override;
 
-    void Go_AboutGame() { ShowWebView("/lumodarov/inform.html#intro", "게임안내"); }
-    void Go_Terms() { ShowWebView("/lumodarov/tab.html", "약관정책"); }
+    void Go_AboutGame() { ShowWebView("/zarvekdarov/inform.html#intro", "게임안내"); }
+    void Go_Terms() { ShowWebView("/zarvekdarov/tab.html", "약관정책"); }
     void Go_Center();
-    void Go_Notice() { ShowWebView("/lumodarov/inform.html#notice", "공지사항"); }
+    void Go_Notice() { ShowWebView("/zarvekdarov/inform.html#notice", "공지사항"); }
     void ShowWebView(const std::string& path, std::string title);
 
     Ref<WebPage> webView;

@@ -17,7 +17,7 @@ std::string getItemName(int item_code, const std::string& msg) {
         case kMailDiamonds: return msg + " (다이아)";
         case kMailStarChips: return msg + " (스타칩)";
         case kMailRouletteTickets: return msg + " (룰렛 무료이용권)";
-        case kMailLotteryTicket: return msg + " (루모 복권)";
+        case kMailLotteryTicket: return msg + " (자르벡 복권)";
         case kMailDiamondCardBack: return msg;
         default: return {};
     }

@@ -31,40 +31,40 @@ void getWH(Darov& state) {
 
 }  // namespace
 
-JoxAndroidPluginsDarov::JoxAndroidPluginsDarov() {
+ZarvekAndroidPluginsDarov::ZarvekAndroidPluginsDarov() {
     if (host().platform() == Platform::Android) plugins_ = &host().devices().activity();
 }
 
-void JoxAndroidPluginsDarov::getDeviceSize() {
+void ZarvekAndroidPluginsDarov::getDeviceSize() {
     if (!plugins_) return;
     plugins_->GetDeviceWidthSize({this, [this](const std::string& width) { ReceiveDeviceWidthSize(width); }});
 }
 
-void JoxAndroidPluginsDarov::ReceiveDeviceWidthSize(const std::string& width) {
+void ZarvekAndroidPluginsDarov::ReceiveDeviceWidthSize(const std::string& width) {
     if (!readPixels(width, Darov::Instance().device_width)) return;
     plugins_->GetDeviceHeightSize({this, ReceiveDeviceHeighthSize});
 }
 
-void JoxAndroidPluginsDarov::ReceiveDeviceHeighthSize(const std::string& height) {
+void ZarvekAndroidPluginsDarov::ReceiveDeviceHeighthSize(const std::string& height) {
     if (readPixels(height, Darov::Instance().device_height)) getWH(Darov::Instance());
 }
 
-void JoxAndroidPluginsDarov::getPhoneInfo() {
+void ZarvekAndroidPluginsDarov::getPhoneInfo() {
     if (!plugins_) return;
     plugins_->getPhoneInfo({this, [](const std::string& info) { User::Instance().user_phone_info = info; }});
 }
 
-void JoxAndroidPluginsDarov::getPokerInfo() {
+void ZarvekAndroidPluginsDarov::getPokerInfo() {
     if (!plugins_) return;
     plugins_->getPokerInfo(
-        {this, [](const std::string& installed) { User::Instance().isLumoPokerInstalled = installed == "true"; }});
+        {this, [](const std::string& installed) { User::Instance().isZarvekPokerInstalled = installed == "true"; }});
 }
 
-void JoxAndroidPluginsDarov::StartLumoPoker() {
+void ZarvekAndroidPluginsDarov::StartZarvekPoker() {
     if (plugins_) plugins_->StartPoker();
 }
 
-void JoxAndroidPluginsDarov::CheckPermission_PhoTo(Weak<PhotoUploadListener> listener) {
+void ZarvekAndroidPluginsDarov::CheckPermission_PhoTo(Weak<PhotoUploadListener> listener) {
     if (!plugins_) return;
     const auto tell = [&](void (PhotoUploadListener::*method)()) {
         return Callback<>(this, [listener, method] {

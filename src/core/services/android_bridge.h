@@ -18,15 +18,15 @@ protected:
 };
 
 /// The game's side of the Android activity: its answers go into Darov and User. On other platforms it does nothing.
-class JoxAndroidPluginsDarov : public Tracked {
+class ZarvekAndroidPluginsDarov : public Tracked {
 public:
-    static JoxAndroidPluginsDarov& Instance();
-    JoxAndroidPluginsDarov();
+    static ZarvekAndroidPluginsDarov& Instance();
+    ZarvekAndroidPluginsDarov();
 
     void getDeviceSize();
     void getPhoneInfo();
     void getPokerInfo();
-    void StartLumoPoker();
+    void StartZarvekPoker();
     void CheckPermission_PhoTo(Weak<PhotoUploadListener> listener);
 
 private:

@@ -26,12 +26,12 @@ struct Membership {
     Reminder lastDay;
 };
 
-constexpr char kTitle[] = "루모다로브";
+constexpr char kTitle[] = "자르벡다로브";
 constexpr Membership kVip{{"vip_10day", "VIP회원권이 10일 뒤 만료됩니다.", "VIP 회원권 10일전 푸시"},
                           {"vip_0day", "VIP회원권이 금일 만료됩니다.", "VIP 회원권 종료 푸시"}};
 constexpr Membership kRvip{{"rvip_10day", "RVIP회원권이 10일 뒤 만료됩니다.", "RVIP 회원권 10일전 푸시"},
                            {"rvip_0day", "RVIP회원권이 금일 만료됩니다.", "RVIP 회원권 종료 푸시"}};
-constexpr Reminder kSlot{"slot_time", "루모 슬롯이 오픈 되었습니다! 지금 바로 이용해보세요!"};
+constexpr Reminder kSlot{"slot_time", "자르벡 슬롯이 오픈 되었습니다! 지금 바로 이용해보세요!"};
 constexpr Reminder kJewel{"jewel_time", "에메랄드 보석 채굴이 완료되었습니다!\n지금 바로 교환이나 강화해보세요!"};
 
 void cancel(const Reminder& reminder) {

@@ -49,7 +49,7 @@ struct User {
     std::string google_email;
     std::string user_phoneNum;
     std::string user_phone_info;
-    bool isLumoPokerInstalled = false;
+    bool isZarvekPokerInstalled = false;
     /// A connect failed outside the loading scene, which then asks the status page instead of logging in.
     bool NotConnectServer = false;
     bool isReConnect = false;

@@ -139,7 +139,7 @@ void SpinGame::ShowSpinGameStart() {
     view_.StartButton->fadeTo(1, 0);
     view_.stopButton->hide();
     view_.SpinPanel->open();
-    showLumoSlot_Alarm();
+    showZarvekSlot_Alarm();
     restart(kTouchHint, ShowTouchSpriteAni_Co());
     showSpinLabel("");
     StopSpinAnimation();
@@ -186,7 +186,7 @@ void SpinGame::StopTouchSpriteAni() {
     view_.TouchText->fadeTo(0, kBlink / 2);
 }
 
-void SpinGame::showLumoSlot_Alarm() {
+void SpinGame::showZarvekSlot_Alarm() {
     showReminderSwitch();
     const int shown = kHintsShown.get();
     if (prefs::kSpinReminder.on() || shown >= kMostHints) return;

@@ -35,7 +35,7 @@ private:
     Sequence ShowTouchSpriteAni_Co();
     void StopTouchSpriteAni();
 
-    void showLumoSlot_Alarm();
+    void showZarvekSlot_Alarm();
     void showReminderSwitch();
     void TouchSlotAlarm_OFF();
     void TouchSlotAlarm_On();

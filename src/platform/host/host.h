@@ -32,7 +32,7 @@ enum class Reachability { NotReachable, MobileData, LocalNetwork };
 struct HostOptions {
     Platform platform = Platform::Android;
     /// The id that the local sign-in service reports.
-    std::string account = "test_jox";
+    std::string account = "test_zarvek";
     std::string dataDir;
     /// Empty for the baked folder beside the programs.
     std::string assetDir;

@@ -61,13 +61,13 @@ struct Site::Parts {
 
     void route() {
         serveText("/notice", R"({"value":false,"time_text":""})");
-        serveText("/lumodarov/Banner_Count_Config.jsp", "num1: t\nnum2: t\nnum3: t\nnum4: -\nnum5: -\n");
-        serveText("/lumodarov/Notice_Count_Config.jsp", "num1: 1\n");
-        http.Get(R"(/lumodarov/images/(\d)\.png)", [this](In in, Out out) {
+        serveText("/zarvekdarov/Banner_Count_Config.jsp", "num1: t\nnum2: t\nnum3: t\nnum4: -\nnum5: -\n");
+        serveText("/zarvekdarov/Notice_Count_Config.jsp", "num1: 1\n");
+        http.Get(R"(/zarvekdarov/images/(\d)\.png)", [this](In in, Out out) {
             answer(out, gallery.png("standin_banner_" + in.matches.str(1)), "image/png");
         });
         // The client goes by a picture's content, not by its address.
-        http.Get(R"(/lumodarov/images/n(\d)\.jpg)", [this](In in, Out out) {
+        http.Get(R"(/zarvekdarov/images/n(\d)\.jpg)", [this](In in, Out out) {
             answer(out, gallery.png("standin_notice_" + in.matches.str(1)), "image/png");
         });
 
@@ -76,12 +76,12 @@ struct Site::Parts {
         http.Get(R"(/photos/(.{1,120})\.png)",
                  [this](In in, Out out) { answer(out, album.find(in.matches.str(1)), "image/png"); });
 
-        http.Post("/lumoVerify/darov2_hs_cnfrm_embed2.jsp", [this](In in, Out out) {
+        http.Post("/zarvekVerify/darov2_hs_cnfrm_embed2.jsp", [this](In in, Out out) {
             out.set_content(relay.sendCode(in.get_param_value("name"), in.get_param_value("birthday"),
                                            in.get_param_value("mbphn_no")),
                             kText);
         });
-        http.Post("/lumoVerify/darov2_hs_cnfrm_embed3.jsp", [this](In in, Out out) {
+        http.Post("/zarvekVerify/darov2_hs_cnfrm_embed3.jsp", [this](In in, Out out) {
             out.set_content(relay.confirm(in.get_param_value("svc_tx_seqno"), in.get_param_value("mbphn_no"),
                                           in.get_param_value("sms_cert_no")),
                             kText);

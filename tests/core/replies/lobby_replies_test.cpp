@@ -88,7 +88,7 @@ TEST_F(LobbyReplies, JackpotRankingsOpenTheirSceneOnlyFromTheLobby) {
 TEST_F(LobbyReplies, MailIsTitledAndSortedByDaysLeft) {
     EXPECT_EQ(receive(7011, R"("mailboxList":[{"i":1,"i_c":5,"c":1,"msg":"행운","date":3},
                   {"i":2,"i_c":1,"c":1,"msg":"출석","date":0},{"i":3,"i_c":77,"c":1,"msg":"?","date":9}])"),
-              Calls{"SuccessMailBox [출석 (금)][행운 (루모 복권)][] "
+              Calls{"SuccessMailBox [출석 (금)][행운 (자르벡 복권)][] "
                     "[남은 기간 : 오늘까지][남은 기간 : 3일][남은 기간 : 9일]"});
 }
 
