@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <set>
+
 #include "core/state/user.h"
 #include "core/text/money_text.h"
 #include "core/text/name_rules.h"
@@ -216,6 +218,19 @@ TEST_F(RoomList, TheFormAsItOpensMakesAnOpenGoldRoom) {
     EXPECT_THAT(untilRequest(3410).fields,
                 testing::IsSupersetOf({Pair("channel", "twoCard_6"), Pair("password", ""), Pair("type", "gold")}));
     playAHandAndLeave(true);
+}
+
+TEST_F(RoomList, TheFormOffersTheFirstFiveSampleNamesOnly) {
+    openList();
+    std::set<std::string> offered;
+    for (int open = 0; open < 60; ++open) {
+        tapAndSettle("OpenMakeRoomPanel");
+        offered.insert(dynamic_cast<TextInput&>(*drive().find("roomname_Input").node).text());
+        back();
+    }
+    EXPECT_THAT(offered, UnorderedElementsAre("오늘도 신명나게 자르벡 다로브", "이것이 자르벡이다 자르벡 다로브",
+                                              "오늘도 신나게 다로브 한판", "역시 자르벡 다로브가 최고야",
+                                              "화끈하게 한판 하실 분"));
 }
 
 TEST_F(RoomList, TheVaultAskedForOnTheWayInDoesNotPullThePlayerFromTheTable) {

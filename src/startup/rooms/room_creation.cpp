@@ -6,11 +6,16 @@
 #include "platform/host/text.h"
 #include "platform/scene/markup.h"
 
+#include <span>
+
 namespace darov {
 namespace {
 
-constexpr std::array roomname_sample{"오늘도 루모하게 루모 다로브", "이것이 루모이다 루모 다로브",
-                                     "오늘도 신나게 다로브 한판", "역시 루모 다로브가 최고야", "화끈하게 한판 하실 분"};
+// The sixth is kept with the others but never offered.
+constexpr std::array roomname_sample{"오늘도 신명나게 자르벡 다로브", "이것이 자르벡이다 자르벡 다로브",
+                                     "오늘도 신나게 다로브 한판",     "역시 자르벡 다로브가 최고야",
+                                     "화끈하게 한판 하실 분",         "진짜가 왔다! 자르벡 다로브"};
+constexpr std::size_t kOfferedNames = 5;
 
 }  // namespace
 
@@ -26,7 +31,7 @@ RoomCreation::RoomCreation(RoomDesk& desk, const Ref<PopUpLayer>& popUps, const 
 void RoomCreation::OpenMakeRoomPanel() {
     playButtonSound();
     if (desk_.refusesForShutdown()) return;
-    view_.roomname_Input->setText(host().random().pick(roomname_sample));
+    view_.roomname_Input->setText(host().random().pick(std::span(roomname_sample).first<kOfferedNames>()));
     view_.password_Input->setText("");
     view_.makeRoomPanel->open();
 }
