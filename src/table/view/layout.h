@@ -26,7 +26,10 @@ inline constexpr PerSlot<Vec2> chatPosition{
     {{0.22f, 6.31f}, {0.22f, 4.56f}, {4.51f, 3.29f}, {12.58f, 4.56f}, {12.58f, 6.31f}}};
 
 inline constexpr Vec2 kDeckPosition{6.4f, 7.2f};
-inline constexpr Vec2 kPilePosition{6.4f, 5.9f};
+/// The pot's chips lie around this point, at most this far above or below it, so that the tallest note keeps to the
+/// felt and clear of the pot's totals.
+inline constexpr Vec2 kPilePosition{6.4f, 5.62f};
+inline constexpr float kPileRowStep = 0.024f;
 inline constexpr std::array<Vec2, 2> firstCardSelectPosition{{{5.6f, 2.67f}, {7.19f, 2.67f}}};
 inline constexpr std::array<Vec2, 3> kPairPanelPosition{{{3.84f, 2.2f}, {6.4f, 2.2f}, {8.96f, 2.2f}}};
 inline constexpr Vec2 kSqueezePosition{7.99f, 2.3f};
