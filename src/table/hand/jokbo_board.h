@@ -16,11 +16,12 @@ public:
 private:
     void toggle();
     void showBoard(bool shown) const;
-    void drag(float pixels);
+    void drag(const Drag& finger);
     void light(int row) const;
     void slideTo(float y);
 
     JokboBoardView view_;
+    float dragFrom_ = 0;
 };
 
 }  // namespace darov::table
