@@ -123,6 +123,18 @@ TEST_F(Squeeze, OfTheThirdCardCoversNeitherTheBoardsButtonNorTheOthers) {
     expectClearOfTheButtonAndTheCardsBefore("threeCard_2", {1, 2, 3});
 }
 
+TEST_F(TableLayout, TheFinalPairsChoiceLeavesNoHalfOfTheBoardInSight) {
+    sit("threeCard_2", {{{{4, 104, 9}}}});
+    const auto boardRows = [&] {
+        return seenWhere(drive(), [](const SeenNode& one) { return one.sprite.starts_with("ingame_txt_board_"); });
+    };
+    playUntilVisible("resultCardSelectPop");
+    EXPECT_THAT(boardRows(), testing::IsEmpty());
+    drive().tap("jokboBack3");
+    drive().wait(0.1);
+    EXPECT_THAT(boardRows(), testing::Not(testing::IsEmpty()));
+}
+
 TEST_F(TableLayout, ThePlayersThreeCardsEachStayMostlyInSight) {
     sit("threeCard_2", {{{{1, 2, 3}}}});
     playUntil([&] { return cardsOf(2).size() == 3 && !visible("hiddenCardCover"); }, "the third card");

@@ -33,6 +33,10 @@ void JokboBoard::clear() {
     if (!room.isPlaying) slideTo(kBoardRestingY);
 }
 
+void JokboBoard::makeWayForChoice(bool choosing) {
+    view_.jokboObj->show(!choosing && kShowJokbo.on());
+}
+
 void JokboBoard::toggle() {
     const bool shown = !view_.jokboObj->visible;
     kShowJokbo.set(shown);

@@ -12,6 +12,8 @@ public:
 
     void setJokboBoard();
     void clear();
+    /// The final pair's choice lies over most of the board: the rest of it would show cut-off names.
+    void makeWayForChoice(bool choosing);
 
 private:
     void toggle();
