@@ -72,7 +72,8 @@ TEST_F(Roulette, TheDancersKeepClearOfTheWheelAndTheStartButton) {
         };
         const Rect rim = rectOf("roulette_rim");
         const Rect start = drive().find("ClickStartBtn").rect;
-        const Rect screen{{0, 0}, {1280, 720}};
+        // What is seen is cut at the screen's edges, so a part that reaches one has left it.
+        const Rect screen{{1, 1}, {1279, 719}};
         int parts = 0;
         for (const SeenNode& part : seen) {
             if (!part.sprite.starts_with("puppet_")) continue;

@@ -81,8 +81,8 @@ RouletteSkeletonAniLeft addDancer(const Ref<Node>& parent, const std::string& na
 }  // namespace
 
 std::vector<RouletteSkeletonAniLeft> addDancers(const Ref<Node>& parent) {
-    return {addDancer(parent, "elder", {-535, -290}, 0.1f, shoulderDance),
-            addDancer(parent, "farmhand", {-382, -308}, 0, drumDance, true),
+    return {addDancer(parent, "elder", {-480, -290}, 0.1f, shoulderDance),
+            addDancer(parent, "farmhand", {-384, -308}, 0, drumDance, true),
             addDancer(parent, "maiden", {458, -56}, 0.05f, fanDance)};
 }
 
