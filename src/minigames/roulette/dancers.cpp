@@ -81,8 +81,9 @@ RouletteSkeletonAniLeft addDancer(const Ref<Node>& parent, const std::string& na
 }  // namespace
 
 std::vector<RouletteSkeletonAniLeft> addDancers(const Ref<Node>& parent) {
-    return {addDancer(parent, "elder", {-480, -290}, 0.1f, shoulderDance),
-            addDancer(parent, "farmhand", {-384, -308}, 0, drumDance, true),
+    // The farmhand's drum swings behind the elder, not over his face.
+    return {addDancer(parent, "farmhand", {-384, -308}, 0, drumDance, true),
+            addDancer(parent, "elder", {-480, -290}, 0.1f, shoulderDance),
             addDancer(parent, "maiden", {458, -56}, 0.05f, fanDance)};
 }
 
