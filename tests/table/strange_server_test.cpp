@@ -68,9 +68,10 @@ protected:
     }
 
     /// Both players are in the hand, and `bettor` has eight seconds left by the server's clock.
-    void snapshot(int state, int bettor, bool regame = false) {
+    void snapshot(int state, int bettor, bool regame = false, std::int64_t ownMoney = 500'000) {
         const auto row = [&](int number) {
-            return replaceAll(seat(number), R"("pl":"False")",
+            const std::string money = fmt::format(R"("as":{})", number == 3 ? ownMoney : 500'000);
+            return replaceAll(replaceAll(seat(number), R"("as":500000)", money), R"("pl":"False")",
                               fmt::format(R"("pl":"True","bst":0,"draw_a":0,"bt":"{}")", number == bettor));
         };
         say(fmt::format(R"({{"code":3051,"game":"twoCard","draw_game":"{}","draw_49":"False","st":3,"rp":"True","rs":{},
@@ -289,6 +290,15 @@ TEST_F(StrangeServer, ABrokeAllinLoserWhoPaidAPairBonusShowsBothMarks) {
     drive().wait(0.3);
     EXPECT_TRUE(visible("allinLost0") && visible("pairBonus0"));
     EXPECT_EQ(spriteOf("pairBonus0"), "ingame_img_ad");
+}
+
+TEST_F(StrangeServer, TooLittleLeftInARunningHandMeansLeavingAfterIt) {
+    deal();
+    result("1,2");
+    untilVisible("winner2");
+    snapshot(kRoomFirstRound, 0, false, 500);
+    EXPECT_EQ(spriteOf("exitButton"), "ingame_btn_exit_re");
+    EXPECT_TRUE(peer.requests(3020).empty());
 }
 
 /// The player may still propose to vote somebody out.
