@@ -1,0 +1,75 @@
+#include "platform/host/typing.h"
+
+#include "platform/draw/sdl.h"
+#include "platform/host/host.h"
+#include "platform/scene/screen.h"
+
+namespace darov {
+namespace {
+
+std::optional<EditKey> editKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_BACKSPACE: return EditKey::Backspace;
+        case SDLK_DELETE: return EditKey::Delete;
+        case SDLK_LEFT: return EditKey::Left;
+        case SDLK_RIGHT: return EditKey::Right;
+        case SDLK_HOME: return EditKey::Home;
+        case SDLK_END: return EditKey::End;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return EditKey::Enter;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void Typing::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_TEXTINPUT: {
+            const bool echo = std::exchange(takenEarly_, {}) == event.text.text;
+            composing_.clear();
+            if (target_ && !echo) target_->insert(event.text.text);
+            return;
+        }
+        case SDL_TEXTEDITING:
+            composing_ = event.edit.text;
+            if (!composing_.empty()) takenEarly_.clear();
+            if (target_) target_->compose(composing_);
+            return;
+        case SDL_KEYDOWN: {
+            if (!target_) return;
+            const SDL_Keysym& key = event.key.keysym;
+            if (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) {
+                // The key may come before the input method's commit of the syllable that it ends.
+                takeComposing();
+                if (const Owned<char, SDL_free> text{SDL_GetClipboardText()}) target_->insert(text.get());
+            } else if (const auto edit = editKey(key.sym)) {
+                target_->edit(*edit);
+            }
+            return;
+        }
+        default: return;
+    }
+}
+
+void Typing::takeComposing() {
+    if (composing_.empty()) return;
+    takenEarly_ = std::exchange(composing_, {});
+    target_->insert(takenEarly_);
+}
+
+void Typing::followFocus(float pixelsPerPoint) {
+    const Ref<TextTarget> focused = host_.input().focused();
+    if (focused == target_ && static_cast<bool>(focused) == started_) return;
+    // A field keeps the syllable when it loses the keyboard, and stopping may make the input method commit it too.
+    if (!composing_.empty()) takenEarly_ = std::exchange(composing_, {});
+    target_ = focused;
+    road_.stop();
+    started_ = static_cast<bool>(focused);
+    if (!focused) return;
+    const Rect field = (host_.screen().toWindow() * focused->toScreen()).apply(focused->bounds());
+    const auto points = [pixelsPerPoint](float pixels) { return static_cast<int>(pixels / pixelsPerPoint); };
+    road_.start({points(field.min.x), points(field.min.y), points(field.size().x), points(field.size().y)});
+}
+
+}  // namespace darov

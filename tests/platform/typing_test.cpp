@@ -1,0 +1,122 @@
+#include "platform/host/typing.h"
+
+#include <SDL.h>
+
+#include "platform/ui/button.h"
+#include "platform/ui/text_input.h"
+#include "support/host_test.h"
+
+namespace darov {
+namespace {
+
+/// Where the input method's events come from; it records what it was told.
+class RecordingRoad : public TextRoad {
+public:
+    void start(const PointArea&) override { said += "start "; }
+    void stop() override { said += "stop "; }
+    std::string said;
+};
+
+/// Two fields and a button, fed with the window's events in the order an input method sends them.
+class TypingTest : public HostTest {
+protected:
+    TypingTest() {
+        field->focus();
+        follow();
+    }
+
+    void follow() {
+        drive.frame();
+        typing.followFocus(1);
+    }
+    void send(SDL_Event event) {
+        typing.handle(event);
+        follow();
+    }
+    void composing(std::string_view text) {
+        SDL_Event event{.edit = {.type = SDL_TEXTEDITING}};
+        text.copy(event.edit.text, sizeof event.edit.text - 1);
+        send(event);
+    }
+    void committing(std::string_view text) {
+        SDL_Event event{.text = {.type = SDL_TEXTINPUT}};
+        text.copy(event.text.text, sizeof event.text.text - 1);
+        send(event);
+    }
+    void pressing(SDL_Keycode key, Uint16 modifiers = KMOD_NONE) {
+        send(SDL_Event{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = key, .mod = modifiers}}});
+    }
+    /// 달 and 빛 as a Korean input method builds them: each syllable is committed once the next one begins.
+    void typeMoonlight() {
+        for (const char* step : {"ㄷ", "다", "달", "닯"}) composing(step);
+        committing("달");
+        for (const char* step : {"비", "빛"}) composing(step);
+    }
+
+    const Ref<Node> stage = engine.stage();
+    const Ref<TextInput> field = stage->add<TextInput>(TextInputStyle{}).named("field").at(0, 100);
+    const Ref<TextInput> other = stage->add<TextInput>(TextInputStyle{}).named("other").at(0, -100);
+    const Ref<Button> button = stage->add<Button>("button_gold").sized(200, 60).onTap({"elsewhere", [] {}});
+    RecordingRoad road;
+    Typing typing{engine, road};
+};
+
+TEST_F(TypingTest, ASyllableHeldWhenTheFieldLosesTheKeyboardIsTypedOnce) {
+    // One input method commits it when it is stopped, and the commit arrives once the next field has started it; the
+    // other forgets it.
+    for (const bool commitsOnStop : {true, false}) {
+        for (const char* next : {"field", "other"}) {
+            field->setText("");
+            other->setText("");
+            field->focus();
+            follow();
+            typeMoonlight();
+            EXPECT_TRUE(drive.showsText("달빛"));
+            drive.tap("elsewhere");
+            follow();
+            drive.tap(next);
+            follow();
+            if (commitsOnStop) committing("빛");
+            EXPECT_EQ(field->text() + "|" + other->text(), "달빛|") << commitsOnStop << next;
+            for (const char* step : {"ㅂ", "바"}) composing(step);
+            committing("바");
+            EXPECT_EQ(field->text() + other->text(), "달빛바") << commitsOnStop << next;
+        }
+    }
+    EXPECT_THAT(road.said, testing::StartsWith("stop start stop stop start"));
+}
+
+TEST_F(TypingTest, APasteComesAfterTheSyllableThatItsKeyEnds) {
+    // The clipboard needs a display.
+    struct Video {
+        Video() {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+            started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        }
+        ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+        bool started;
+    } video;
+    ASSERT_TRUE(video.started) << SDL_GetError();
+    ASSERT_EQ(SDL_SetClipboardText("한판 하자"), 0) << SDL_GetError();
+    typeMoonlight();
+    // The key reaches the window before the input method's commit of the syllable.
+    pressing(SDLK_v, KMOD_LCTRL);
+    composing("");
+    committing("빛");
+    EXPECT_EQ(field->text(), "달빛한판 하자");
+
+    // An input method that commits first.
+    field->setText("");
+    typeMoonlight();
+    committing("빛");
+    composing("");
+    pressing(SDLK_v, KMOD_RCTRL);
+    EXPECT_EQ(field->text(), "달빛한판 하자");
+    pressing(SDLK_BACKSPACE);
+    pressing(SDLK_HOME);
+    committing("새");
+    EXPECT_EQ(field->text(), "새달빛한판 하");
+}
+
+}  // namespace
+}  // namespace darov
