@@ -1,13 +1,18 @@
-#include "platform/host/typing.h"
-
 #include <SDL.h>
+#include <X11/keysym.h>
+#include <fmt/core.h>
 
+#include "platform/host/ibus_road.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text_input.h"
 #include "support/host_test.h"
 
 namespace darov {
 namespace {
+
+// X's modifier masks.
+constexpr unsigned kShift = 1 << 0;
+constexpr unsigned kControl = 1 << 2;
 
 /// Where the input method's events come from; it records what it was told.
 class RecordingRoad : public TextRoad {
@@ -116,6 +121,39 @@ TEST_F(TypingTest, APasteComesAfterTheSyllableThatItsKeyEnds) {
     pressing(SDLK_HOME);
     committing("새");
     EXPECT_EQ(field->text(), "새달빛한판 하");
+}
+
+TEST_F(TypingTest, KeysThatTheInputMethodHandsBackEditTheField) {
+    typeMoonlight();
+    committing("빛");
+    const auto handBack = [this](unsigned keysym, unsigned modifiers = 0) {
+        eventsOfKey(keysym, modifiers, true, [this](const SDL_Event& event) { send(event); });
+    };
+    for (const unsigned keysym : {XK_1, XK_space, XK_period, XK_BackSpace, XK_Left, XK_Left, XK_BackSpace, XK_Home,
+                                  XK_Delete, XK_End, XK_KP_2}) {
+        handBack(keysym);
+    }
+    EXPECT_EQ(field->text(), "1 2");
+    handBack(XK_a, kControl);
+    handBack(XK_Tab);
+    EXPECT_EQ(field->text(), "1 2");
+    handBack(XK_Return);
+    EXPECT_FALSE(engine.input().focused());
+
+    // A key that it declines brings its own key down from SDL, and needs only its text.
+    std::vector<std::string> made;
+    const auto note = [&made](const SDL_Event& event) {
+        made.push_back(event.type == SDL_TEXTINPUT
+                           ? event.text.text
+                           : fmt::format("{}+{:x}", SDL_GetKeyName(event.key.keysym.sym), event.key.keysym.mod));
+    };
+    eventsOfKey(XK_BackSpace, 0, false, note);
+    eventsOfKey(XK_A, kShift, false, note);
+    eventsOfKey(XK_v, kControl, false, note);
+    eventsOfKey(XK_v, kControl, true, note);
+    eventsOfKey(XK_Escape, 0, true, note);
+    eventsOfKey(0x1000000 + U'빛', 0, true, note);
+    EXPECT_THAT(made, testing::ElementsAre("A", "V+40", "Escape+0", "빛"));
 }
 
 }  // namespace

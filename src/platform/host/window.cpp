@@ -9,8 +9,8 @@
 #include "platform/draw/display.h"
 #include "platform/draw/sdl.h"
 #include "platform/host/host.h"
+#include "platform/host/ibus_road.h"
 #include "platform/host/log.h"
-#include "platform/host/typing.h"
 #include "platform/scene/input.h"
 #include "platform/scene/screen.h"
 
@@ -60,7 +60,9 @@ public:
         while (!host_.quitting()) {
             const auto thisFrame = steady_clock::now();
             measure();
+            if (ibus_) ibus_->pump();
             for (SDL_Event event; SDL_PollEvent(&event);) {
+                if (std::exchange(takenKeyDown_, false) && event.type == SDL_KEYDOWN) continue;
                 guarded("an input event", [&] { handle(event); });
                 followFocus();
             }
@@ -96,6 +98,9 @@ private:
             case SDL_QUIT: return host_.quit();
             case SDL_WINDOWEVENT: return handle(event.window);
             case SDL_KEYDOWN: return handle(event.key);
+            case SDL_SYSWMEVENT:
+                if (ibus_) takenKeyDown_ = ibus_->take(event);
+                return;
             case SDL_MOUSEMOTION: return input.move(toDesign(event.motion.x, event.motion.y));
             case SDL_MOUSEWHEEL: return input.wheel(input.pointer(), event.wheel.preciseY - event.wheel.preciseX);
             case SDL_MOUSEBUTTONDOWN:
@@ -109,6 +114,9 @@ private:
     }
 
     void handle(const SDL_WindowEvent& event) {
+        if (ibus_ && (event.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.event == SDL_WINDOWEVENT_FOCUS_LOST)) {
+            ibus_->windowFocused(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        }
         if (event.event == SDL_WINDOWEVENT_MINIMIZED) host_.pause();
         if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED ||
             event.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
@@ -131,7 +139,11 @@ private:
     Display display_;
     float pixelsPerPoint_ = 1;
     SdlRoad sdlRoad_;
-    Typing typing_{host_, sdlRoad_};
+    const std::unique_ptr<IbusRoad> ibus_ =
+        IbusRoad::open(display_.window(), [this](const SDL_Event& event) { handle(event); });
+    /// The input method took the key whose key down SDL sends next.
+    bool takenKeyDown_ = false;
+    Typing typing_{host_, ibus_ ? static_cast<TextRoad&>(*ibus_) : sdlRoad_};
 };
 
 }  // namespace
