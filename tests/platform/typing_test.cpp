@@ -91,7 +91,7 @@ TEST_F(TypingTest, ASyllableHeldWhenTheFieldLosesTheKeyboardIsTypedOnce) {
     EXPECT_THAT(road.said, testing::StartsWith("stop start stop stop start"));
 }
 
-TEST_F(TypingTest, APasteComesAfterTheSyllableThatItsKeyEnds) {
+TEST_F(TypingTest, APasteOrADigitComesAfterTheSyllableThatItsKeyEnds) {
     // The clipboard needs a display.
     struct Video {
         Video() {
@@ -105,10 +105,21 @@ TEST_F(TypingTest, APasteComesAfterTheSyllableThatItsKeyEnds) {
     ASSERT_EQ(SDL_SetClipboardText("한판 하자"), 0) << SDL_GetError();
     typeMoonlight();
     // The key reaches the window before the input method's commit of the syllable.
+    pressing(SDLK_LCTRL, KMOD_LCTRL);
     pressing(SDLK_v, KMOD_LCTRL);
     composing("");
     committing("빛");
     EXPECT_EQ(field->text(), "달빛한판 하자");
+
+    // So do a typed digit and its text; a shift key ends nothing.
+    field->setText("");
+    typeMoonlight();
+    pressing(SDLK_LSHIFT, KMOD_LSHIFT);
+    EXPECT_EQ(field->text(), "달");
+    pressing(SDLK_1);
+    committing("1");
+    committing("빛");
+    EXPECT_EQ(field->text(), "달빛1");
 
     // An input method that commits first.
     field->setText("");

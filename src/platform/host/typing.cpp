@@ -21,12 +21,19 @@ std::optional<EditKey> editKey(SDL_Keycode key) {
     }
 }
 
+bool isModifier(SDL_Keycode key) {
+    return (key >= SDLK_LCTRL && key <= SDLK_RGUI) || key == SDLK_CAPSLOCK || key == SDLK_NUMLOCKCLEAR ||
+           key == SDLK_SCROLLLOCK || key == SDLK_MODE;
+}
+
 }  // namespace
 
 void Typing::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_TEXTINPUT: {
-            const bool echo = std::exchange(takenEarly_, {}) == event.text.text;
+            // Text of the keys in between may come first.
+            const bool echo = !takenEarly_.empty() && takenEarly_ == event.text.text;
+            if (echo) takenEarly_.clear();
             composing_.clear();
             if (target_ && !echo) target_->insert(event.text.text);
             return;
@@ -39,9 +46,10 @@ void Typing::handle(const SDL_Event& event) {
         case SDL_KEYDOWN: {
             if (!target_) return;
             const SDL_Keysym& key = event.key.keysym;
+            // A key that the input method let through ends the syllable, though the input method may commit it only
+            // after the key and its text.
+            if (!isModifier(key.sym)) takeComposing();
             if (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) {
-                // The key may come before the input method's commit of the syllable that it ends.
-                takeComposing();
                 if (const Owned<char, SDL_free> text{SDL_GetClipboardText()}) target_->insert(text.get());
             } else if (const auto edit = editKey(key.sym)) {
                 target_->edit(*edit);
