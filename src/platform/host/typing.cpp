@@ -31,7 +31,7 @@ bool isModifier(SDL_Keycode key) {
 void Typing::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_TEXTINPUT: {
-            // Text of the keys in between may come first.
+            // The text of the key that ended the syllable may come before the input method's commit of it.
             const bool echo = !takenEarly_.empty() && takenEarly_ == event.text.text;
             if (echo) takenEarly_.clear();
             composing_.clear();
