@@ -100,7 +100,8 @@ void Host::changeScene() {
     endScene();
     sceneIndex_ = *std::exchange(nextScene_, std::nullopt);
     logInfo("scene {}", sceneName());
-    screen().stretched = screen().spills = false;
+    screen().stretched = false;
+    screen().spills = true;
     screen().surround = catalogue().picture("bg_wood");
     guarded(sceneName(), [this] {
         scene_ = scenes_[sceneIndex_].make();
@@ -122,6 +123,7 @@ void Host::step(double seconds) {
     scheduler_.resumeDue();
     guarded("an animation", [this] { root().advanceTree(deltaTime_); });
     root().tidyTree();
+    root().fitTree(screen().spills ? screen().room() : Vec2{0});
     std::erase_if(behaviours_, [](const auto& behaviour) { return !behaviour; });
 }
 
