@@ -105,6 +105,8 @@ void Host::changeScene() {
     screen().surround = catalogue().picture("bg_wood");
     guarded(sceneName(), [this] {
         scene_ = scenes_[sceneIndex_].make();
+        // So that start() finds the nodes where they will be seen.
+        fitToWindow();
         scene_->start();
     });
     notify(&Behaviour::onSceneStart);
@@ -123,8 +125,12 @@ void Host::step(double seconds) {
     scheduler_.resumeDue();
     guarded("an animation", [this] { root().advanceTree(deltaTime_); });
     root().tidyTree();
-    root().fitTree(screen().spills ? screen().room() : Vec2{0});
+    fitToWindow();
     std::erase_if(behaviours_, [](const auto& behaviour) { return !behaviour; });
+}
+
+void Host::fitToWindow() {
+    root().fitTree(screen().spills ? screen().room() : Vec2{0});
 }
 
 void Host::pollNetwork() {
