@@ -208,7 +208,7 @@ public:
     void tintTo(Color target, float seconds, Ease ease = Ease::Linear);
     void stopTweens() { tweens_.clear(); }
 
-    /// The host's passes of a frame: animations move on, the tree is put in drawing order, and then fitted to the window.
+    /// The host's passes of a frame: animations move on, the tree is put in drawing order, then fitted to the window.
     void advanceTree(float seconds);
     void tidyTree();
     /// Applies anchor and span for a window that shows `room` more design pixels on each side than the design area.
