@@ -80,7 +80,7 @@ Ref<Animator> addForge(const Ref<Node>& parent, const Ref<Node>& anvil) {
 }
 
 void addOverlay(EnchantView& view, const Ref<Node>& popUps) {
-    view.overlay = popUps->add<Fill>(rgb(0x06040c)).named("enchantResult").atDepth(-1).hidden();
+    view.overlay = popUps->add<Fill>(rgb(0x06040c)).named("enchantResult").spanning(Span::Both).atDepth(-1).hidden();
     view.overlay->add<Sprite>("fx_glow").sized(1300, 900).tinted(rgb(0x4a3878, 0.5f));
     view.resultBackground = view.overlay->add();
     view.light = effects::addRays(view.resultBackground, 820).named("successLight");
