@@ -6,7 +6,7 @@ namespace darov {
 
 MenuScene::MenuScene(std::string_view background)
     : content(host().stage()->add()), popUps(host().stage()->add<PopUpLayer>()) {
-    host().stage()->add<Sprite>(background).named("background").atDepth(-1);
+    host().stage()->add<Sprite>(background).named("background").atDepth(-1).spanning(Span::Cover);
 }
 
 bool MenuScene::onBack() {

@@ -23,7 +23,7 @@ void JokboBoard::setJokboBoard() {
     // The board must not give away a card that is still being squeezed.
     if (table.hiddenCard.isCovered()) return;
 
-    const int row = boardRow(my.cardNum, hand.isThreeCard() && hand.isSecondCard && !room.drawGame);
+    const int row = boardRow(my.cardNum, hand.isThreeCard() && hand.isSecondCard);
     light(row);
     slideTo(boardListY(row));
 }

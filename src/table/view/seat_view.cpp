@@ -14,6 +14,9 @@ constexpr Vec2 kPanelSize{158, 166};
 // The player's own is wider, so that the longest nickname keeps a size that reads.
 constexpr Vec2 kOwnPanelSize{208, 166};
 constexpr Vec2 kPortrait{0, 27};
+/// The all-in mark of a loser; above the pair-bonus plate when that shows too.
+constexpr Vec2 kAllinLostPoint{0, 22};
+constexpr Vec2 kAllinLostAbovePairBonus{0, 58};
 
 std::string numbered(const char* name, int slot) {
     return name + std::to_string(slot);
@@ -83,8 +86,10 @@ void addResultMarks(SeatView& seat, const Ref<Node>& marks, int slot) {
 
     seat.jokboBack = low->add<Sprite>("ingame_img_jokbobg").sized(184, 50).hidden();
     seat.jokboTextImg = seat.jokboBack->add<Sprite>().named(numbered("jokbo", slot));
-    seat.allinSpriteObj = low->add<Sprite>("ingame_img_allin").at(0, 22).named(numbered("allinLost", slot)).hidden();
-    seat.ddangSpriteObj = low->add<Sprite>("ingame_img_daengbg").at(0, own ? 6 : -10).hidden();
+    seat.allinSpriteObj =
+        low->add<Sprite>("ingame_img_allin").at(kAllinLostPoint).named(numbered("allinLost", slot)).hidden();
+    seat.ddangSpriteObj =
+        low->add<Sprite>("ingame_img_daengbg").at(0, own ? 6 : -10).named(numbered("pairBonus", slot)).hidden();
     seat.ddangMoneyText = seat.ddangSpriteObj->add<Label>("", style::strong(20, rgb(0xff9c8c)))
                               .at(0, -19)
                               .sized(160, 0)
@@ -98,7 +103,7 @@ void addResultMarks(SeatView& seat, const Ref<Node>& marks, int slot) {
     seat.regameJoinSpriteObj = marks->add<Sprite>("ingame_img_enter").named(numbered("regameMark", slot)).hidden();
 }
 
-void addGlows(SeatView& seat, const Ref<Node>& space, const Ref<Node>& marks, int slot) {
+void addGlows(SeatView& seat, const Ref<Node>& space, int slot) {
     const auto under =
         space->add().at(middleCardPosition[slot]).atDepth(depth::kGlows).scaled(slot == kOwnSlot ? 1.35f : 1);
 
@@ -112,13 +117,15 @@ void addGlows(SeatView& seat, const Ref<Node>& space, const Ref<Node>& marks, in
     seat.brightPairGlow->addParticles(effects::ring(460));
     seat.brightPairGlow->addParticles(effects::starBurst(36, 460));
 
-    seat.winNormalPTCObj = under->add<Effect>();
+    seat.winNormalPTCObj = under->add<Effect>().named(numbered("winGlow", slot));
     seat.winNormalPTCObj->addGlow({440, 380}, palette::kGold.withAlpha(0.8f));
     effects::addRays(seat.winNormalPTCObj, 420);
     seat.winNormalPTCObj->addParticles(effects::twinkle({300, 230}, 22));
 
-    // On top of the usual glow.
-    seat.winBigPTCOBJ = marks->add<Effect>().sized(320, 240).atDepth(-1).named(numbered("bigWin", slot));
+    // In place of the usual glow: wider and warmer, with coins thrown up from behind the cards.
+    seat.winBigPTCOBJ = under->add<Effect>().sized(320, 240).named(numbered("bigWin", slot));
+    seat.winBigPTCOBJ->addGlow({620, 520}, rgb(0xffb020, 0.9f));
+    effects::addRays(seat.winBigPTCOBJ, 600);
     seat.winBigPTCOBJ->addParticles(effects::ring());
     seat.winBigPTCOBJ->addParticles(effects::coins(2.2f));
     seat.winBigPTCOBJ->addParticles(effects::twinkle(seat.winBigPTCOBJ->size, 30));
@@ -151,7 +158,7 @@ SeatView buildSeat(const Ref<Node>& space, int slot) {
     addPanel(seat, space, slot);
     addBettingMarks(seat, marks, slot);
     addResultMarks(seat, marks, slot);
-    addGlows(seat, space, marks, slot);
+    addGlows(seat, space, slot);
     addBalloon(seat, space, slot);
     return seat;
 }
@@ -172,6 +179,10 @@ void SeatView::clearHand() const {
     for (const auto& mark : marks) mark->hide();
     for (const auto& effect : {brightPairGlow, pairGlow, winBigPTCOBJ, winNormalPTCObj}) effect->stop();
     cardSelectMarkObj->stopFrames();
+}
+
+void SeatView::showAllinLost(bool withPairBonus) const {
+    allinSpriteObj.at(withPairBonus ? kAllinLostAbovePairBonus : kAllinLostPoint)->show();
 }
 
 void SeatView::clearStake() const {

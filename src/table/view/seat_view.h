@@ -54,6 +54,8 @@ struct SeatView {
     /// Takes away everything that a hand has put up, except what a re-game keeps: the stake and the side bet.
     void clearHand() const;
     void clearStake() const;
+    /// The mark of a loser who went all-in and has nothing left.
+    void showAllinLost(bool withPairBonus) const;
 };
 
 SeatView buildSeat(const Ref<Node>& space, int slot);
