@@ -83,7 +83,7 @@ Ref<Animator> addForge(const Ref<Node>& parent, const Ref<Node>& anvil) {
 void addOverlay(EnchantView& view, const Ref<Node>& popUps) {
     view.overlay = popUps->add<Fill>(rgb(0x06040c)).named("enchantResult").spanning(Span::Both).atDepth(-1).hidden();
     // The forge is the mine's own floor, darkened, with the jewel on its stand; its controls are out of sight.
-    view.overlay->add<Sprite>("bg_jewel_mine").tinted(grey(0.32f));
+    view.overlay->add<Sprite>("bg_jewel_mine").tinted(grey(0.32f)).spanning(Span::Cover);
     view.overlay->add<Sprite>("fx_glow").sized(1300, 900).tinted(rgb(0x4a3878, 0.5f));
     view.resultBackground = view.overlay->add();
     view.light = effects::addRays(view.resultBackground, 820).named("successLight");
