@@ -301,6 +301,32 @@ TEST_F(StrangeServer, TooLittleLeftInARunningHandMeansLeavingAfterIt) {
     EXPECT_TRUE(peer.requests(3020).empty());
 }
 
+TEST_F(StrangeServer, APauseInAHandDoesNotSendAReservedExit) {
+    deal();
+    result("1,2");
+    untilVisible("winner2");
+    // A snapshot overtakes the result, and the next hand runs.
+    snapshot(kRoomFirstRound, 0);
+    drive().tap("exitButton");
+    ASSERT_EQ(spriteOf("exitButton"), "ingame_btn_exit_re");
+    drive().pause();
+    drive().wait(0.1);
+    EXPECT_TRUE(peer.requests(3020).empty()) << "the hand is still running";
+}
+
+TEST_F(StrangeServer, LittleLeftInARunningHandIsNoReasonToLeaveAfterWinningIt) {
+    deal();
+    result("1,2");
+    untilVisible("winner2");
+    snapshot(kRoomFirstRound, 0, false, 500);
+    ASSERT_EQ(spriteOf("exitButton"), "ingame_btn_exit_re");
+    result("1,2");
+    untilVisible("winner2");
+    drive().wait(6);
+    EXPECT_EQ(spriteOf("exitButton"), "ingame_btn_exit_re");
+    EXPECT_TRUE(peer.requests(3020).empty()) << "won 600000";
+}
+
 /// The player may still propose to vote somebody out.
 class StrangeServerWithAKickVote : public StrangeServer {
 protected:
