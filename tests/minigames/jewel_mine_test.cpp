@@ -68,6 +68,25 @@ TEST_F(JewelMine, EachEnchantCostsWhatItSaidUpToTheDiamond) {
     EXPECT_FALSE(enabled("RequestJewelLevelUp"));
 }
 
+TEST_F(JewelMine, TheForgeShowsTheWholeHammerOverTheMine) {
+    enterWith(1, 100);
+    enchant("Touch_Normal_Enchant_Btn", true);
+    const Rect screen{{0, 0}, {1280, 720}};
+    int blows = 0;
+    for (int moment = 0; moment < 12; ++moment) {
+        SCOPED_TRACE(moment);
+        const std::vector<SeenNode> seen = drive().visibleNodes();
+        const auto hammer = std::ranges::find(seen, "jewel_hammer", &SeenNode::sprite);
+        if (hammer != seen.end()) {
+            ++blows;
+            EXPECT_EQ(hammer->rect.intersection(screen), hammer->rect);
+        }
+        EXPECT_EQ(std::ranges::count(seen, "bg_jewel_mine", &SeenNode::sprite), 2);
+        drive().wait(0.1);
+    }
+    EXPECT_GT(blows, 5);
+}
+
 TEST_F(JewelMine, AFailureBreaksTheJewelUnlessItWasDefended) {
     enterWith(3, 750);
     enchant("Touch_Defence_Enchant_Btn", false);

@@ -46,6 +46,22 @@ TEST_F(DrawingTest, TextStaysInItsRoom) {
     EXPECT_THAT(extent(true, {200, 80}).y, testing::AllOf(testing::Gt(50), testing::Le(80)));
 }
 
+TEST_F(DrawingTest, TextInAPictureStretchedOneWayIsShrunkEvenlyAboutItsPosition) {
+    Display display(engine, Display::Kind::Offscreen);
+    const auto letters = [&](Vec2 scale) {
+        const auto label =
+            engine.stage()->add<Label>("WW뷁", TextStyle{.size = 40}).at(100, 50).scaled(scale.x, scale.y);
+        std::vector<Vec2> corners;
+        for (const Canvas::Vertex& corner : display.record().vertices()) corners.push_back(corner.position);
+        label->hide();
+        return corners;
+    };
+    const std::vector<Vec2> even = letters({0.5f, 0.5f});
+    ASSERT_FALSE(even.empty());
+    EXPECT_EQ(letters({0.5f, 1}), even);
+    EXPECT_EQ(letters({1, 0.5f}), even);
+}
+
 TEST_F(DrawingTest, DepthClipAndUnitsDecideThePixels) {
     engine.screen().windowSize = {640, 480};
     const auto table = engine.stage()->add().at(-640, -360).inUnits(100);

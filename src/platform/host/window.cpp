@@ -19,9 +19,6 @@ namespace {
 
 using namespace std::chrono;
 
-// A little under 1/60 s, so that on a 60 Hz display the wait for vertical sync sets the pace.
-constexpr auto kShortestFrame = microseconds(16'000);
-
 DateTime systemTime() {
     return DateTime::fromEpochMilliseconds(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
 }
@@ -57,6 +54,7 @@ public:
 
     void run() {
         auto lastFrame = steady_clock::now();
+        shortestFrame_ = display_.paceToDisplay();
         while (!host_.quitting()) {
             const auto thisFrame = steady_clock::now();
             measure();
@@ -74,7 +72,7 @@ public:
                 display_.submit();
                 display_.present();
             }
-            std::this_thread::sleep_until(thisFrame + kShortestFrame);
+            std::this_thread::sleep_until(thisFrame + shortestFrame_);
         }
     }
 
@@ -118,6 +116,9 @@ private:
             ibus_->windowFocused(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
         }
         if (event.event == SDL_WINDOWEVENT_MINIMIZED) host_.pause();
+        if (event.event == SDL_WINDOWEVENT_DISPLAY_CHANGED || event.event == SDL_WINDOWEVENT_SHOWN) {
+            shortestFrame_ = display_.paceToDisplay();
+        }
         if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED ||
             event.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
             host_.resume();
@@ -138,6 +139,7 @@ private:
     Host& host_;
     Display display_;
     float pixelsPerPoint_ = 1;
+    microseconds shortestFrame_{16'000};
     SdlRoad sdlRoad_;
     const std::unique_ptr<IbusRoad> ibus_ =
         IbusRoad::open(display_.window(), [this](const SDL_Event& event) { handle(event); });

@@ -11,6 +11,8 @@ namespace darov::table {
 namespace {
 
 constexpr Vec2 kPanelSize{158, 166};
+// The player's own is wider, so that the longest nickname keeps a size that reads.
+constexpr Vec2 kOwnPanelSize{208, 166};
 constexpr Vec2 kPortrait{0, 27};
 /// The all-in mark of a loser; above the pair-bonus plate when that shows too.
 constexpr Vec2 kAllinLostPoint{0, 22};
@@ -29,19 +31,21 @@ void addPanel(SeatView& seat, const Ref<Node>& space, int slot) {
     seat.userObj = panel.hidden();
     if (slot == kOwnSlot) panel.scaled(1.12f);
 
-    seat.userBackSprite = panel->add<Sprite>(slot == kOwnSlot ? "ingame_img_seat_own" : "ingame_img_seat");
+    const bool own = slot == kOwnSlot;
+    const Vec2 size = panelSize(slot);
+    seat.userBackSprite = panel->add<Sprite>(own ? "ingame_img_seat_own" : "ingame_img_seat");
     seat.turnBorderObj =
-        panel->add<Sprite>("frame_glow").sized(kPanelSize + 16.f).named(numbered("turnBorder", slot)).hidden();
+        panel->add<Sprite>("frame_glow").sized(size + 16.f).named(numbered("turnBorder", slot)).hidden();
     seat.userProfileLoadingObj = addSpinner(panel, 44).at(kPortrait);
     seat.avatarTexture = panel->add<Sprite>().at(kPortrait).sized(86, 86).named(numbered("avatar", slot));
     seat.trophySprite = panel->add<Sprite>("ingame_img_picborder").at(kPortrait).named("border");
     seat.medalSprite = panel->add<Sprite>().at(55, -2).sized(50, 50).named(numbered("medal", slot));
     seat.nicknameText = panel->add<Label>("", style::playerText(style::strong(18)))
                             .at(0, -37)
-                            .sized(140, 0)
+                            .sized(size.x - 18, 0)
                             .named(numbered("nicknameText", slot));
     seat.moneyText =
-        panel->add<Label>("", style::amount(18)).at(0, -62).sized(136, 0).named(numbered("moneyText", slot));
+        panel->add<Label>("", style::amount(18)).at(0, -62).sized(size.x - 22, 0).named(numbered("moneyText", slot));
 
     seat.kickSpriteObj = panel->add<Sprite>("ingame_img_kick").at(0, 4).named(numbered("kickMark", slot)).hidden();
     seat.bossSpriteObj = panel->add<Sprite>("ingame_icon_boss").at(-56, 60).named(numbered("boss", slot)).hidden();
@@ -141,7 +145,11 @@ void addBalloon(SeatView& seat, const Ref<Node>& space, int slot) {
 }  // namespace
 
 Vec2 panelPosition(int slot) {
-    return {slot == kOwnSlot ? 5.1f : isOnTheRight(slot) ? 11.93f : 0.87f, firstCardPosition[slot].y};
+    return {slot == kOwnSlot ? 4.8f : isOnTheRight(slot) ? 11.93f : 0.87f, firstCardPosition[slot].y};
+}
+
+Vec2 panelSize(int slot) {
+    return slot == kOwnSlot ? kOwnPanelSize : kPanelSize;
 }
 
 SeatView buildSeat(const Ref<Node>& space, int slot) {

@@ -60,8 +60,9 @@ struct SeatView {
 
 SeatView buildSeat(const Ref<Node>& space, int slot);
 
-/// The centre of a slot's panel.
+/// The centre of a slot's panel, and its size before the player's own is enlarged.
 Vec2 panelPosition(int slot);
+Vec2 panelSize(int slot);
 
 /// The plate behind a hand's name.
 std::string_view jokboPlate(int grade);
