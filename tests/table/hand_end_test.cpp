@@ -165,6 +165,17 @@ TEST_F(HandEnd, TheDailyLossLimitShowsThePlayerOut) {
     untilScene(SceneId::Lobby);
 }
 
+TEST_F(HandEnd, APauseDuringTheDailyLossNoticeStillShowsThePlayerOut) {
+    sit("twoCard_2", {{{{2, 8}, {1, 102}, {5, 103}}}});
+    playUntilVisible("jokbo2");
+    my().isBlock = true;
+    drive().untilText("설정하신 일일 손실한도 금액을 초과하여\n 게임방에서 퇴장됩니다!");
+    drive().pause();
+    drive().resume();
+    drive().wait(8);
+    EXPECT_EQ(server().countOf(3020), 1);
+}
+
 TEST_F(HandEnd, TheBestHandIsCelebratedUnlessItWinsTheJackpot) {
     const Deal best{{{3, 8}, {1, 2}, {5, 6}}};
     sit("twoCard_2", {best, best});

@@ -230,12 +230,16 @@ TEST(SeatRules, APlayerWhoCannotPlayOnLeaves) {
 
     room.isStarChipGame = true;
     EXPECT_FALSE(mustLeave(room, {.asset = 101}, true));
+    EXPECT_TRUE(mustLeave(room, {.asset = 100, .isPlaying = true}, false)) << "after the hand played in";
     room.isPlaying = true;
-    EXPECT_TRUE(mustLeave(room, {.asset = 100, .isPlaying = true}, false)) << "in a hand after a decided one";
-    EXPECT_FALSE(mustLeave(room, {.isPlaying = true, .isAllin = true}, false)) << "with a pot to play for";
+    room.roomState = kRoomSecondRound;
+    EXPECT_FALSE(mustLeave(room, {.isPlaying = true}, false)) << "judged at the end of the running hand";
+    EXPECT_TRUE(mustLeave(room, {.isPlaying = true, .isDie = true}, false)) << "folded in it";
 
+    room.isPlaying = false;
+    room.roomState = kRoomIdle;
     room.winnerSeat = kNoSeat;
-    EXPECT_FALSE(mustLeave(room, {.isPlaying = true}, false)) << "all-in, with a re-game to come";
+    EXPECT_FALSE(mustLeave(room, {.isPlaying = true}, false)) << "with a re-game to come";
     EXPECT_TRUE(mustLeave(room, {.isPlaying = true, .isDie = true}, false));
 }
 

@@ -74,9 +74,9 @@ protected:
             return replaceAll(replaceAll(seat(number), R"("as":500000)", money), R"("pl":"False")",
                               fmt::format(R"("pl":"True","bst":0,"draw_a":0,"bt":"{}")", number == bettor));
         };
-        say(fmt::format(R"({{"code":3051,"game":"twoCard","draw_game":"{}","draw_49":"False","st":3,"rp":"True","rs":{},
+        say(fmt::format(R"({{"code":3051,"game":"twoCard","draw_game":"{}","draw_49":"False","st":3,"rp":"{}","rs":{},
             "result_time":8000,"goverment_limit":"False","over_betting":"False","tgm":2000,"ca":0,"cl":[{},{}]}})",
-                        regame, state, row(3), row(0)));
+                        regame, state != kRoomIdle, state, row(3), row(0)));
     }
 
     void bet(int bettor, int state, std::int64_t amount, int next) {
@@ -297,8 +297,50 @@ TEST_F(StrangeServer, TooLittleLeftInARunningHandMeansLeavingAfterIt) {
     result("1,2");
     untilVisible("winner2");
     snapshot(kRoomFirstRound, 0, false, 500);
-    EXPECT_EQ(spriteOf("exitButton"), "ingame_btn_exit_re");
+    EXPECT_EQ(spriteOf("exitButton"), "ingame_btn_exit") << "judged once the hand is over";
+    result({{.seat = 3, .cards = "1,2", .asset = 500}, {.seat = 0, .cards = "5,6", .win = true}});
+    untilVisible("winner0");
     EXPECT_TRUE(peer.requests(3020).empty());
+    drive().wait(6);
+    EXPECT_EQ(peer.requests(3020).size(), 1);
+}
+
+TEST_F(StrangeServer, APauseInAHandDoesNotSendAReservedExit) {
+    deal();
+    result("1,2");
+    untilVisible("winner2");
+    // A snapshot overtakes the result, and the next hand runs.
+    snapshot(kRoomFirstRound, 0);
+    drive().tap("exitButton");
+    ASSERT_EQ(spriteOf("exitButton"), "ingame_btn_exit_re");
+    drive().pause();
+    drive().wait(0.1);
+    EXPECT_TRUE(peer.requests(3020).empty()) << "the hand is still running";
+}
+
+TEST_F(StrangeServer, WhoHasAskedToLeaveAsksForNoMoreHands) {
+    deal();
+    result("1,2");
+    my().isBlock = true;
+    drive().untilText("설정하신 일일 손실한도 금액을 초과하여\n 게임방에서 퇴장됩니다!");
+    peer.clear();
+    drive().pause();
+    drive().resume();
+    drive().wait(4);
+    EXPECT_TRUE(peer.requests(3110).empty());
+    EXPECT_EQ(peer.requests(3020).size(), 1);
+}
+
+TEST_F(StrangeServer, LittleLeftInARunningHandIsNoReasonToLeaveAfterWinningIt) {
+    deal();
+    result("1,2");
+    untilVisible("winner2");
+    snapshot(kRoomFirstRound, 0, false, 500);
+    result("1,2");
+    untilVisible("winner2");
+    drive().wait(6);
+    EXPECT_EQ(spriteOf("exitButton"), "ingame_btn_exit");
+    EXPECT_TRUE(peer.requests(3020).empty()) << "won 600000";
 }
 
 /// The player may still propose to vote somebody out.
@@ -329,11 +371,11 @@ protected:
         StrangeServer::SetUp();
     }
 
-    void loseAndBeRecharged() {
+    void loseAndBeRecharged(bool untilTold = true) {
         result({{.seat = 3, .cards = "5,6", .asset = 1'000'000, .recharged = true},
                 {.seat = 0, .cards = "1,2", .win = true}},
                4);
-        drive().untilText("보유금액이 부족하여 방에서 퇴장합니다.");
+        if (untilTold) drive().untilText("보유금액이 부족하여 방에서 퇴장합니다.");
     }
 };
 
@@ -347,6 +389,16 @@ TEST_F(StrangeServerInChannel2, ARechargeLeavesOnceWhateverPausesFollow) {
     drive().resume();
     drive().wait(6);
     EXPECT_EQ(peer.requests(3020).size(), 1);
+}
+
+TEST_F(StrangeServerInChannel2, ARechargeLeavesThoughASnapshotCutsItsResultShort) {
+    deal();
+    loseAndBeRecharged(false);
+    untilVisible("winner0");
+    snapshot(kRoomIdle, kNoSeat);
+    drive().wait(6);
+    EXPECT_EQ(peer.requests(3020).size(), 1);
+    EXPECT_TRUE(my().isFreeChargeButNotEnoughMoney);
 }
 
 TEST_F(StrangeServerInChannel2, ARechargeInTheFirstHandLeavesFromItsEndAlone) {

@@ -13,15 +13,16 @@ namespace darov::table {
 namespace {
 
 constexpr const char* kShortOfMoney = "보유금액이 부족하여 방에서 퇴장합니다.";
+/// Runs from the result to the closing steps.
+constexpr const char* kShowOutcome = "showOutcome";
 
 }  // namespace
 
 HandEnd::HandEnd(Table& owner) : TableFeature(owner), rechargeCount_(my.recharge) {}
 
 void HandEnd::showWinner() {
-    closingDue_ = true;
     send(MakeCode::RequestGameRoomJackpotInfo());
-    run(showOutcome());
+    run(kShowOutcome, showOutcome());
 }
 
 Sequence HandEnd::showOutcome() {
@@ -130,16 +131,21 @@ void HandEnd::initGame() {
 }
 
 void HandEnd::cutShort() {
-    const bool closing = std::exchange(closingDue_, false);
+    const bool closing = running(kShowOutcome);
     initGame();
-    if (!closing) return;
     // The rest of the display is lost, but not a departure that it would have made.
+    if (!closing) return;
+    if (my.isBlock) table.leaving.leave();
     if (isRechargeGiven() && rechargeEndsStay(table.ChannelNum)) table.leaving.leaveAfterRecharge();
     table.leaving.leaveIfDue();
 }
 
+void HandEnd::roomRedrawn() {
+    // One that the next hand has overtaken leaves what it owed to that hand's end.
+    if (room.roomState == kRoomIdle && running(kShowOutcome)) cutShort();
+}
+
 void HandEnd::close() {
-    closingDue_ = false;
     for (const User* player : room.users.taken()) {
         table.seats.showMedal(*player);
         if (!player->isFreeCharge) continue;

@@ -14,6 +14,8 @@ public:
     void initGame();
     /// The same when a pause cuts the display short.
     void cutShort();
+    /// Before a snapshot redraws the table: a result still shown in an idle room is cut short.
+    void roomRedrawn();
 
 private:
     Sequence showOutcome();
@@ -29,8 +31,6 @@ private:
 
     /// Free recharges left when the player was last told.
     int rechargeCount_;
-    /// A result is being shown, and its closing steps have not been taken.
-    bool closingDue_ = false;
 };
 
 }  // namespace darov::table

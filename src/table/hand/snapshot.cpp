@@ -5,6 +5,7 @@
 namespace darov::table {
 
 void Snapshot::setRoomState() {
+    table.handEnd.roomRedrawn();
     table.clearHand();
     hand.isGameDrawing = room.isPlaying;
     hand.round.isRaiseLimit = false;

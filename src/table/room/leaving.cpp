@@ -34,6 +34,8 @@ void Leaving::sendReadyAfter(float seconds) {
 }
 
 void Leaving::sendReady() {
+    // Whoever has asked to leave asks for no more hands.
+    if (isSendExit_) return;
     // Still in a hand, the player leaves once it is over.
     if (mustLeave(room, my, table.notices.isShowTimePopUp())) return isCanExit ? leave() : reserveExit(true);
     // The end of the hand sees to a reserved exit, unless the hand ended while the table was paused.
