@@ -19,6 +19,9 @@ protected:
     std::string logText() const;
     /// For a test that provokes errors: returns them and forgives them.
     std::vector<std::string> takeErrors();
+    /// For a test that breaks the protocol on purpose: the codes of the requests that the stand-in found out of place,
+    /// forgiven. Other errors stay.
+    std::vector<int> takeBreaches();
 
 private:
     std::string dataDir_;

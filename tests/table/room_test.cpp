@@ -120,14 +120,16 @@ TEST_F(KickVote, APlayerWhoHasGoneCannotBeProposed) {
 
 TEST_F(KickVote, ThePlayerVotesOnceOrNotAtAll) {
     sit("twoCard_2");
-    push(R"({"code":3071,"seat":1})");
+    server().tables().proposeKick(2, 1);
     drive().wait(0.6);
     EXPECT_EQ(textOf("kickAgreeText"), room().users[1]->nickname + "님의 강퇴를\n동의하시겠습니까?");
     drive().tap("kickAgreeButtonNo");
     drive().tap("kickAgreeButtonOk");
     EXPECT_FALSE(untilRequest(3080).flag("vote"));
+    drive().until([&] { return !server().tables().awaitsPlayersVote(); }, "the count");
+    drive().wait(1);
 
-    push(R"({"code":3071,"seat":2})");
+    server().tables().proposeKick(1, 2);
     drive().wait(11.5);
     EXPECT_EQ(textOf("kickAgreeButtonTime"), "0");
     drive().wait(1.1);
