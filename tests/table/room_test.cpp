@@ -1,5 +1,6 @@
 #include "core/net/make_code.h"
 #include "core/net/network.h"
+#include "core/replies/parse_code.h"
 #include "core/state/preference_keys.h"
 #include "platform/audio/audio.h"
 #include "platform/scene/screen.h"
@@ -146,6 +147,18 @@ TEST_F(KickVote, APlayerWhoIsVotedOutLeavesAfterTheHand) {
 }
 
 using Leaving = TableTest;
+
+TEST_F(Leaving, AsksForNoHandOnceItHasAskedToLeave) {
+    sit("twoCard_2");
+    // The answer waits behind the gate, as it does just after a table has opened.
+    ParseCode::Instance().isGameRoomMaking = true;
+    drive().tap("exitButton");
+    drive().wait(4);
+    EXPECT_EQ(server().countOf(3020), 1);
+    EXPECT_EQ(server().countOf(3110), 0);
+    ParseCode::Instance().isGameRoomMaking = false;
+    untilScene(SceneId::Lobby);
+}
 
 TEST_F(Leaving, IsReservedDuringAHandAndDoneOnFolding) {
     sit("twoCard_2");

@@ -34,6 +34,8 @@ void Leaving::sendReadyAfter(float seconds) {
 }
 
 void Leaving::sendReady() {
+    // A player on the way out asks for no further hand, also while the answer to the leave request is on its way.
+    if (isSendExit) return;
     if (mustLeave(room, my, table.notices.isShowTimePopUp())) return leave();
     // The end of the hand sees to these two, unless a pause has cut it short.
     if (isExitReserve_ && !room.isPlaying) return leave();
