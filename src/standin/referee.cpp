@@ -269,7 +269,7 @@ void Referee::replied(int code, std::string_view reply) {
         case 3051:
             if (saysHandRuns(reply)) ++talk_.readiesDue;
             break;
-        case 3127: talk_.readiesDue = 1; break;
+        case 3127: ++talk_.readiesDue; break;
         case 3021: talk_.readiesDue = 0; break;
         default: break;
     }

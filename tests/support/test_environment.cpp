@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "platform/host/log.h"
+#include "platform/host/text.h"
 
 namespace darov {
 
@@ -35,6 +36,11 @@ std::string TestEnvironment::logText() const {
 std::vector<std::string> TestEnvironment::takeErrors() {
     const std::scoped_lock lock(mutex_);
     return std::exchange(errors_, {});
+}
+
+int numberFromEnvironment(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return parseInteger<int>(value ? value : "").value_or(fallback);
 }
 
 std::vector<int> TestEnvironment::takeBreaches() {

@@ -9,6 +9,9 @@
 
 namespace darov {
 
+/// A whole number from the environment, for the long runs.
+int numberFromEnvironment(const char* name, int fallback);
+
 /// Gives a test a data folder of its own and keeps its log. The test fails if our own code logs an error.
 class TestEnvironment : public testing::Test {
 protected:
