@@ -160,6 +160,27 @@ TEST_F(Leaving, AsksForNoHandOnceItHasAskedToLeave) {
     untilScene(SceneId::Lobby);
 }
 
+TEST_F(Leaving, AChangeOfTablesHoldsTheReadyRequestUntilItIsRefused) {
+    for (const bool refused : {false, true}) {
+        script().noOtherTable = refused;
+        sit("twoCard_2");
+        drive().until([&] { return drive().canTap("roomChangeButton"); }, "the change button");
+        const int readies = server().countOf(3110);
+        ParseCode::Instance().isGameRoomMaking = true;
+        drive().tap("roomChangeButton");
+        // Past the ready request that the table asks for as it starts.
+        drive().wait(2.5);
+        EXPECT_EQ(server().countOf(3110), readies) << "asked for a hand at the table that it is leaving";
+        ParseCode::Instance().isGameRoomMaking = false;
+        drive().wait(1);
+        EXPECT_EQ(server().countOf(3110), readies + (refused ? 1 : 0));
+        drive().wait(3);
+        EXPECT_EQ(server().countOf(3110), readies + 1);
+        send(MakeCode::sendRoomOut());
+        untilScene(SceneId::Lobby);
+    }
+}
+
 TEST_F(Leaving, IsReservedDuringAHandAndDoneOnFolding) {
     sit("twoCard_2");
     untilMyTurn();

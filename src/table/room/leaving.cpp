@@ -34,8 +34,12 @@ void Leaving::sendReadyAfter(float seconds) {
 }
 
 void Leaving::sendReady() {
-    // A player on the way out asks for no further hand, also while the answer to the leave request is on its way.
+    // A player on the way out asks for no further hand here, also while the answer is on its way.
     if (isSendExit) return;
+    if (isChangeAsked_) {
+        isReadyHeld_ = true;
+        return;
+    }
     if (mustLeave(room, my, table.notices.isShowTimePopUp())) return leave();
     // The end of the hand sees to these two, unless a pause has cut it short.
     if (isExitReserve_ && !room.isPlaying) return leave();
@@ -91,6 +95,7 @@ void Leaving::changeRoomButton() {
         return table.notices.showPopUp(std::string(refusal));
     }
     setRoomChangeButton(false);
+    isChangeAsked_ = true;
     send(MakeCode::sendRoomChange());
 }
 
@@ -101,6 +106,8 @@ void Leaving::setRoomChangeButton(bool touchable) {
 
 void Leaving::changeRoomFailed() {
     isSendExit = false;
+    isChangeAsked_ = false;
+    if (std::exchange(isReadyHeld_, false)) sendReady();
     setRoomChangeButton(true);
     table.notices.showPopUp("이동가능한 방이 없습니다.");
 }
