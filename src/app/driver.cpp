@@ -166,7 +166,9 @@ void Driver::resume() {
 std::vector<SeenNode> Driver::visibleNodes() const {
     const Transform toWindow = host_.screen().toWindow();
     std::vector<SeenNode> seen;
-    collect(host_.root(), toWindow, toWindow.apply(Rect::centred(kDesignSize)), 1, seen);
+    const Screen& screen = host_.screen();
+    const Rect shown = screen.spills ? Rect{{0, 0}, screen.windowSize} : toWindow.apply(Rect::centred(kDesignSize));
+    collect(host_.root(), toWindow, shown, 1, seen);
     return seen;
 }
 

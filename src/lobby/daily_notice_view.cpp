@@ -4,11 +4,11 @@
 
 namespace darov {
 
-DailyNoticeView buildDailyNotice(const Ref<Node>& stage, int number, const SharedImage& picture) {
+DailyNoticeView buildDailyNotice(const Ref<PopUpLayer>& popUps, int number, const SharedImage& picture) {
     constexpr Vec2 kRoom{760, 480};
     DailyNoticeView view;
-    view.popUp = stage->add<PopUp>(PopUpStyle{.closeButton = false, .panel = ""});
-    view.popUp.named(fmt::format("Event_{}_GameObj", number)).atDepth(static_cast<float>(90 - number));
+    view.popUp = popUps->add<PopUp>(PopUpStyle{.closeButton = false, .panel = ""});
+    view.popUp.named(fmt::format("Event_{}_GameObj", number)).atDepth(static_cast<float>(-number));
     const auto panel = view.popUp->body()->add<Sprite>("panel_dark").sized(kRoom.x + 48, 604);
 
     const Vec2 natural{picture->width, picture->height};

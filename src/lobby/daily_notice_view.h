@@ -10,7 +10,7 @@ struct DailyNoticeView {
     Ref<Button> close;
 };
 
-/// It lies under the lobby's pop-ups and is not one of them, so the back key passes it by. Notice 1 covers notice 2.
-DailyNoticeView buildDailyNotice(const Ref<Node>& stage, int number, const SharedImage& picture);
+/// It lies under the lobby's other pop-ups, and the back key closes it once they are closed. Notice 1 covers notice 2.
+DailyNoticeView buildDailyNotice(const Ref<PopUpLayer>& popUps, int number, const SharedImage& picture);
 
 }  // namespace darov

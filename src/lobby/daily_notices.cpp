@@ -50,12 +50,14 @@ Sequence DailyNotices::showNotice(int number) {
     // The tutorial points at the lobby itself, which a notice would cover.
     co_await until([this] { return !shell_.isTutorial; });
 
-    const DailyNoticeView view = buildDailyNotice(host().stage(), number, held);
+    const DailyNoticeView view = buildDailyNotice(shell_.popUps, number, held);
     const auto close = [view, dismissed] {
         if (view.notToday->isOn()) dismissed.setToday();
         view.popUp->close();
     };
-    view.close.onTap({fmt::format("Close_Event_PopUp_{}", number), close});
+    const Action closing{fmt::format("Close_Event_PopUp_{}", number), close};
+    view.close.onTap(closing);
+    view.popUp->onClose(closing);
     view.popUp->moveIn();
 }
 

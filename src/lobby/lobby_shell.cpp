@@ -33,12 +33,9 @@ void LobbyShell::ShowOneButtonPopUp(std::string title, std::string text, bool sh
 void LobbyShell::CloseOneButtonPopUP() {
     playButtonSound();
     oneButton_->close();
-    if (CloseOnePopUpAndShowServerOut) {
-        notices.shutdownPanel()->moveIn();
-        changeTouchTrue();
-    } else {
-        channel_touch = true;
-    }
+    // While a shutdown is pending the lobby stays locked: only a channel tap starts the lock's healing.
+    if (CloseOnePopUpAndShowServerOut) return notices.shutdownPanel()->moveIn();
+    channel_touch = true;
 }
 
 void LobbyShell::ShowTwoButtonPopUp(std::string title, std::string text, std::function<void()> onOkay) {

@@ -18,8 +18,8 @@ struct LobbyShell : Behaviour {
     /// After the player's money has changed: shows the wallet and locks or opens the channels.
     void moneyChanged() const;
 
-    /// Closing it releases the touch lock. With `showServerOutPanel` it brings the shutdown panel back, and the lock
-    /// follows only by changeTouchTrue().
+    /// Closing it releases the touch lock. With `showServerOutPanel` it brings the shutdown panel back instead, and the
+    /// lobby stays locked.
     void ShowOneButtonPopUp(std::string title, std::string text, bool showServerOutPanel = false);
     void ShowTwoButtonPopUp(std::string title, std::string text, std::function<void()> onOkay);
     void ShowWebView(std::string title, const std::string& url);

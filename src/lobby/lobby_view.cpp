@@ -18,13 +18,18 @@ constexpr float kBottomBarHeight = 92;
 constexpr float kBottomBarY = (kBottomBarHeight - kDesignSize.y) / 2;
 
 void addHeader(const Ref<Node>& content, LobbyView& view) {
-    const auto bar =
-        content->add<Sprite>("panel_bar").sized(kDesignSize.x, kTopBarHeight).at(0, kTopBarY).atDepth(50).blocking();
-    const auto profile = bar->add<Sprite>("panel_pill").sized(360, 44).at(kProfileX, 2);
+    const auto bar = content->add<Sprite>("panel_bar")
+                         .sized(kDesignSize.x, kTopBarHeight)
+                         .at(0, kTopBarY)
+                         .atDepth(50)
+                         .anchored(edge::kTop)
+                         .spanning(Span::Width)
+                         .blocking();
+    const auto profile = bar->add<Sprite>("panel_pill").sized(360, 44).at(kProfileX, 2).anchored(edge::kLeft);
     view.portrait = addPortrait(profile, 58).named("portrait").at(-156, 0);
     view.nickname =
         profile->add<Label>("", style::playerText(style::strong(24))).named("nickname").at(26, 0).sized(270, 0);
-    view.wallet = bar->add<WalletBar>().at(kDesignSize.x / 2 - 16 - WalletBar::kWidth / 2, 2);
+    view.wallet = bar->add<WalletBar>().at(kDesignSize.x / 2 - 16 - WalletBar::kWidth / 2, 2).anchored(edge::kRight);
 }
 
 Ref<Toggle> addGameTab(const Ref<Node>& parent, int cards) {
@@ -120,13 +125,15 @@ Ref<Button> addPokerButton(const Ref<Node>& content) {
 
 void addNavigation(const Ref<Node>& content, LobbyView& view) {
     const auto bar = content->add<Sprite>("panel_bar_bottom").sized(kDesignSize.x, kBottomBarHeight);
-    bar.at(0, kBottomBarY).atDepth(40).blocking();
+    bar.at(0, kBottomBarY).atDepth(40).anchored(edge::kBottom).spanning(Span::Width).blocking();
     auto next = [&bar, x = -158.f](std::string_view icon, std::string caption) mutable {
-        return addIconButton(bar, icon, std::move(caption), 72).at(std::exchange(x, x + 105), 14);
+        return addIconButton(bar, icon, std::move(caption), 72)
+            .at(std::exchange(x, x + 105), 14)
+            .anchored(edge::kRight);
     };
 
     NavigationView& navigation = view.navigation;
-    navigation.miniGames = addMiniGameButton(bar).at(kProfileX, -2);
+    navigation.miniGames = addMiniGameButton(bar).at(kProfileX, -2).anchored(edge::kLeft);
     navigation.shop = next("nav_shop", "상점");
     navigation.myRoom = next("nav_myroom", "마이룸");
     navigation.mission = next("nav_mission", "미션");
@@ -148,7 +155,7 @@ void addNavigation(const Ref<Node>& content, LobbyView& view) {
 
 LobbyView buildLobby(const Ref<Node>& content) {
     LobbyView view;
-    content->add<Fill>(palette::kBlack.withAlpha(0.3f));
+    content->add<Fill>(palette::kBlack.withAlpha(0.3f)).spanning(Span::Both);
     content->add<Particles>(effects::petals())->play();
     effects::addFigure(content, "figure_hostess").root.at(-398, -286).scaled(0.7f);
     addHeader(content, view);

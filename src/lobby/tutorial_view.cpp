@@ -124,7 +124,8 @@ Ref<Node> addExplanation(const Ref<Node>& parent, const Topic& topic) {
 
 TutorialView buildTutorial(const Ref<Node>& stage, const LobbyView& lobby) {
     TutorialView view;
-    const auto root = view.BlackBack = stage->add().named("TutorialManager").sized(kDesignSize).atDepth(160);
+    const auto root = view.BlackBack =
+        stage->add().named("TutorialManager").sized(kDesignSize).spanning(Span::Both).atDepth(160);
     std::vector<Rect> holes;
     for (std::size_t index = 0; const Page& description : describe(lobby)) {
         TutorialPage& page = view.pages[index++];

@@ -84,9 +84,11 @@ struct StandIn::Parts {
         if (requests.size() == kRequestsKept) requests.pop_front();
         requests.push_back(*request);
         ++counts[request->code];
+        const std::string signedInAs = server.account().id;
         guarded("a stand-in request", [&] {
             if (referee->admits(*request)) server.handle(*request);
         });
+        if (!signedInAs.empty()) site.carryPhoto(signedInAs, server.account().id);
     }
 
     void endLink() {

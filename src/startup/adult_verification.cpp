@@ -38,8 +38,8 @@ bool succeeded(const HttpResponse& answer) {
 
 }  // namespace
 
-AdultVerification::AdultVerification(const Ref<Node>& stage, LoginExchange& login)
-    : view_(buildAdultView(stage)), login_(login) {
+AdultVerification::AdultVerification(const Ref<PopUpLayer>& popUps, LoginExchange& login)
+    : view_(buildAdultView(popUps)), login_(login) {
     bindForm();
 
     view_.security.confirm.onTap(BIND(SecurityNumber_Okay_Btn));
@@ -51,7 +51,7 @@ AdultVerification::AdultVerification(const Ref<Node>& stage, LoginExchange& logi
     view_.sms.panel->onClose(BIND(closeSmsPopUp));
     view_.sms.input->onSubmit = [this] { SendSms(); };
 
-    view_.message->ok.onTap(BIND(closeAdultOneButtonPopUp));
+    view_.message->onClose(BIND(closeAdultOneButtonPopUp));
 }
 
 void AdultVerification::bindForm() {

@@ -13,7 +13,7 @@ class LoginExchange;
 /// by passing it, and then logs in again.
 class AdultVerification : public Behaviour {
 public:
-    AdultVerification(const Ref<Node>& stage, LoginExchange& login);
+    AdultVerification(const Ref<PopUpLayer>& popUps, LoginExchange& login);
 
     void showAdultPopUp();
 

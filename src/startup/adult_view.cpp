@@ -84,8 +84,8 @@ void addConsents(AdultView& view, const Ref<Node>& form) {
     }
 }
 
-CodePrompt addCodePrompt(const Ref<Node>& stage, const char* title, const char* inputName, float height) {
-    const auto panel = stage->add<PopUp>(PopUpStyle{.title = title, .size = {600, height}});
+CodePrompt addCodePrompt(const Ref<PopUpLayer>& popUps, const char* title, const char* inputName, float height) {
+    const auto panel = popUps->add<PopUp>(PopUpStyle{.title = title, .size = {600, height}});
     const auto body = panel->body();
     const float bottom = -height / 2;
     const TextInputStyle input{
@@ -96,8 +96,8 @@ CodePrompt addCodePrompt(const Ref<Node>& stage, const char* title, const char* 
             .confirm = addButton(body, "확인").at(0, bottom + 68)};
 }
 
-void addSecurityNumber(AdultView& view, const Ref<Node>& stage) {
-    view.security = addCodePrompt(stage, "보안숫자 입력", "SecurityNumber_Input", 400);
+void addSecurityNumber(AdultView& view, const Ref<PopUpLayer>& popUps) {
+    view.security = addCodePrompt(popUps, "보안숫자 입력", "SecurityNumber_Input", 400);
     view.security.hint.named("explan_Label").tinted(palette::kRedInk);
     const auto body = view.security.panel->body();
     const auto plate = body->add<Sprite>("panel_dark_row").sized(300, 84).at(0, 92);
@@ -105,8 +105,8 @@ void addSecurityNumber(AdultView& view, const Ref<Node>& stage) {
     view.otherDigits = addButton(body, "바꾸기", ButtonLook::Wood, {96, 52}).at(208, 92);
 }
 
-void addSmsPrompt(AdultView& view, const Ref<Node>& stage) {
-    view.sms = addCodePrompt(stage, "인증번호 입력", "SmsNumberInput", 380);
+void addSmsPrompt(AdultView& view, const Ref<PopUpLayer>& popUps) {
+    view.sms = addCodePrompt(popUps, "인증번호 입력", "SmsNumberInput", 380);
     view.sms.panel->body()->add<Sprite>("icon_mail").sized(84, 84).at(0, 96);
     view.sms.hint->setText("문자로 받은 인증번호를 입력해 주세요.");
 }
@@ -124,9 +124,9 @@ void DropDown::choose(std::size_t row) const {
     list->hide();
 }
 
-AdultView buildAdultView(const Ref<Node>& stage) {
+AdultView buildAdultView(const Ref<PopUpLayer>& popUps) {
     AdultView view;
-    view.AdultPopUp = stage->add<PopUp>(PopUpStyle{.title = "성인인증", .size = {1120, 600}}).at(0, -10);
+    view.AdultPopUp = popUps->add<PopUp>(PopUpStyle{.title = "성인인증", .size = {1120, 600}}).at(0, -10);
     const auto form = view.AdultPopUp->body();
     form->add<Label>("이 게임은 19세 이상만 이용할 수 있습니다. 본인 명의의 휴대폰으로 인증해 주세요.", style::ink(22))
         .at(0, 234);
@@ -135,9 +135,9 @@ AdultView buildAdultView(const Ref<Node>& stage) {
     view.support = addButton(form, "문의하기", ButtonLook::Wood).at(-112, -222);
     view.confirm = addButton(form, "인증 요청").at(112, -222);
 
-    addSecurityNumber(view, stage);
-    addSmsPrompt(view, stage);
-    view.message = stage->add<MessagePopUp>();
+    addSecurityNumber(view, popUps);
+    addSmsPrompt(view, popUps);
+    view.message = popUps->add<MessagePopUp>();
     return view;
 }
 

@@ -51,6 +51,6 @@ struct AdultView {
     Ref<MessagePopUp> message;
 };
 
-AdultView buildAdultView(const Ref<Node>& stage);
+AdultView buildAdultView(const Ref<PopUpLayer>& popUps);
 
 }  // namespace darov

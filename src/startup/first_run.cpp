@@ -11,9 +11,9 @@
 
 namespace darov {
 
-FirstRun::FirstRun(const Ref<Node>& stage, LoadingScreen& screen, LoginExchange& login)
-    : terms_(buildTermsView(stage)),
-      notice_(stage->add<MessagePopUp>(MessageStyle{.cancel = "종료", .size = {620, 320}})),
+FirstRun::FirstRun(const Ref<PopUpLayer>& popUps, LoadingScreen& screen, LoginExchange& login)
+    : terms_(buildTermsView(popUps)),
+      notice_(popUps->add<MessagePopUp>(MessageStyle{.cancel = "종료", .size = {620, 320}})),
       screen_(screen),
       login_(login) {
     terms_.confirm.onTap(BIND(CheckTermAgree));

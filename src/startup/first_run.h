@@ -10,7 +10,7 @@ class LoginExchange;
 /// What comes before the first login on a device: the terms, then the notice of whose account is used.
 class FirstRun {
 public:
-    FirstRun(const Ref<Node>& stage, LoadingScreen& screen, LoginExchange& login);
+    FirstRun(const Ref<PopUpLayer>& popUps, LoadingScreen& screen, LoginExchange& login);
 
     void ShowTermPopUp();
 

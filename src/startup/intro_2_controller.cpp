@@ -12,7 +12,7 @@
 
 namespace darov {
 
-Intro_2_Controller::Intro_2_Controller() : view_(buildSignInView(host().stage())) {
+Intro_2_Controller::Intro_2_Controller() : view_(buildSignInView(host().stage(), popUps)) {
     view_.OneButtonPopUp->ok.onTap(BIND(CloseOneButtonPopUP));
 }
 

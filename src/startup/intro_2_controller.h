@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/host/behaviour.h"
+#include "core/ui/pop_up_scene.h"
 #include "startup/sign_in_view.h"
 
 namespace darov {
 
 /// The sign-in scene: shows the age warning while the games service says who is playing.
-class Intro_2_Controller : public Scene {
+class Intro_2_Controller : public PopUpScene {
 public:
     Intro_2_Controller();
 

@@ -25,10 +25,10 @@ void openStorePage(const std::string& url) {
 LoadingManager::LoadingManager()
     : title_(host().stage()),
       login_(*this, title_),
-      firstRun_(host().stage(), *this, login_),
-      nickname_(host().stage(), login_),
-      verification_(host().stage(), login_),
-      warnings_(host().stage(), [this](int number) { continueAfterWarning(number); }) {}
+      firstRun_(popUps, *this, login_),
+      nickname_(popUps, login_),
+      verification_(popUps, login_),
+      warnings_(popUps, [this](int number) { continueAfterWarning(number); }) {}
 
 void LoadingManager::start() {
     if (host().platform() == Platform::Desktop) User::Instance().id = host().options().account;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screens/loading_screen.h"
+#include "core/ui/pop_up_scene.h"
 #include "startup/adult_verification.h"
 #include "startup/first_run.h"
 #include "startup/loading_warnings.h"
@@ -12,7 +13,7 @@ namespace darov {
 
 /// The loading scene, which logs the player in and is the game's title screen. It decides which of its features has
 /// the next turn.
-class LoadingManager : public Scene, public LoadingScreen {
+class LoadingManager : public PopUpScene, public LoadingScreen {
 public:
     LoadingManager();
 
@@ -28,7 +29,7 @@ private:
     void start() override;
     void continueAfterWarning(int number);
 
-    // Each builds its nodes over those of the ones before it.
+    // Each builds its pop-ups over those of the ones before it.
     TitleScreen title_;
     LoginExchange login_;
     FirstRun firstRun_;

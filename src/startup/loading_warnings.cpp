@@ -16,9 +16,9 @@ constexpr Vec2 kSize{760, 400};
 
 }  // namespace
 
-LoadingWarnings::LoadingWarnings(const Ref<Node>& stage, std::function<void(int)> closed)
-    : timed_(stage->add<MessagePopUp>(MessageStyle{.size = kSize, .footnote = true})),
-      warning_(stage->add<MessagePopUp>(MessageStyle{.size = kSize})),
+LoadingWarnings::LoadingWarnings(const Ref<PopUpLayer>& popUps, std::function<void(int)> closed)
+    : timed_(popUps->add<MessagePopUp>(MessageStyle{.size = kSize, .footnote = true})),
+      warning_(popUps->add<MessagePopUp>(MessageStyle{.size = kSize})),
       closed_(std::move(closed)) {
     warning_->ok.onTap(BIND(CloseWarningPopUp));
     timed_->ok.onTap(BIND(closeShowWarningPopUp_Time));

@@ -11,7 +11,7 @@ namespace darov {
 class LoadingWarnings : public Behaviour {
 public:
     /// `closed` hears of the warnings after which the scene goes on; the others end it or the game.
-    LoadingWarnings(const Ref<Node>& stage, std::function<void(int number)> closed);
+    LoadingWarnings(const Ref<PopUpLayer>& popUps, std::function<void(int number)> closed);
 
     void ShowWarningPopUp(int number);
     void showShowWarningPopUp_Time(int number);

@@ -15,8 +15,8 @@ constexpr Vec2 moveBack{0, 0};
 
 }  // namespace
 
-NicknameEntry::NicknameEntry(const Ref<Node>& stage, LoginExchange& login)
-    : view_(buildNicknameView(stage)), login_(login) {
+NicknameEntry::NicknameEntry(const Ref<PopUpLayer>& popUps, LoginExchange& login)
+    : view_(buildNicknameView(popUps)), login_(login) {
     view_.confirm.onTap(BIND(SendNickname));
     view_.NicknameInput->onSubmit = [this] { SendNickname(); };
     view_.NicknameInput->onFocus = [this](bool focused) { MoveNicknamePanel(focused ? moveGo : moveBack); };

@@ -10,7 +10,7 @@ class LoginExchange;
 /// Asks a new player for a name and signs them up. It cannot be cancelled.
 class NicknameEntry : public Behaviour {
 public:
-    NicknameEntry(const Ref<Node>& stage, LoginExchange& login);
+    NicknameEntry(const Ref<PopUpLayer>& popUps, LoginExchange& login);
 
     void LackNickname();
     /// After the server has refused the last name.

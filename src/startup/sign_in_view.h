@@ -11,6 +11,6 @@ struct SignInView {
     Ref<MessagePopUp> OneButtonPopUp;
 };
 
-SignInView buildSignInView(const Ref<Node>& stage);
+SignInView buildSignInView(const Ref<Node>& stage, const Ref<PopUpLayer>& popUps);
 
 }  // namespace darov

@@ -34,9 +34,9 @@ void TermsColumn::setText(std::string words) const {
     scroll->scrollTo(0);
 }
 
-TermsView buildTermsView(const Ref<Node>& stage) {
+TermsView buildTermsView(const Ref<PopUpLayer>& popUps) {
     const auto panel =
-        stage->add<PopUp>(PopUpStyle{.title = "약관 동의", .size = {1140, 620}, .closeButton = false}).at(0, -14);
+        popUps->add<PopUp>(PopUpStyle{.title = "약관 동의", .size = {1140, 620}, .closeButton = false}).at(0, -14);
     panel->backdrop()->color = palette::kBlack.withAlpha(0.88f);
     const auto body = panel->body();
     return {.panel = panel,
@@ -45,10 +45,10 @@ TermsView buildTermsView(const Ref<Node>& stage) {
             .confirm = addButton(body, "확인", ButtonLook::Gold, {260, 64}).at(0, -240)};
 }
 
-NicknameView buildNicknameView(const Ref<Node>& stage) {
+NicknameView buildNicknameView(const Ref<PopUpLayer>& popUps) {
     NicknameView view;
     // Low enough to stay on the screen when it makes room for the keyboard.
-    view.panel = stage->add<PopUp>(PopUpStyle{.title = "닉네임 만들기", .size = {700, 244}, .closeButton = false});
+    view.panel = popUps->add<PopUp>(PopUpStyle{.title = "닉네임 만들기", .size = {700, 244}, .closeButton = false});
     const auto body = view.panel->body();
     body->add<Label>("게임에서 사용할 닉네임을 정해 주세요.", style::ink(25)).at(0, 54);
     const TextInputStyle input{.size = {420, 60},

@@ -32,7 +32,7 @@ struct NicknameView {
     Ref<Button> confirm;
 };
 
-TermsView buildTermsView(const Ref<Node>& stage);
-NicknameView buildNicknameView(const Ref<Node>& stage);
+TermsView buildTermsView(const Ref<PopUpLayer>& popUps);
+NicknameView buildNicknameView(const Ref<PopUpLayer>& popUps);
 
 }  // namespace darov

@@ -18,7 +18,7 @@ Track rise(const Ref<Node>& node, Property property, float start, float seconds,
 }  // namespace
 
 SplashView buildSplashView(const Ref<Node>& stage) {
-    stage->add<Fill>(palette::kBlack);
+    stage->add<Fill>(palette::kBlack).spanning(Span::Both);
     const auto mark = stage->add().named("studioMark").faded(0).hidden();
     const auto emblem = mark->add().at(0, 70);
     const auto glow = emblem->add<Sprite>("fx_glow").sized(760, 760).tinted(rgb(0xff7a28, 0.5f)).glowing();

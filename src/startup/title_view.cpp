@@ -73,7 +73,7 @@ void addTouchPrompt(TitleView& view, const Ref<Node>& stage) {
     const float outside = kDesignSize.x * 0.7f;
     view.LeftLine = prompt->add<Sprite>("title_rule").pivoted(0.35f, 0.5f).at(-outside, kLineRest.y);
     view.RightLine = prompt->add<Sprite>("title_rule").pivoted(0.35f, 0.5f).at(outside, kLineRest.y).scaled(-1, 1);
-    view.touchArea = prompt->add().sized(kDesignSize);
+    view.touchArea = prompt->add().sized(kDesignSize).spanning(Span::Both);
 }
 
 void addConnectingIndicator(TitleView& view, const Ref<Node>& stage) {
@@ -95,7 +95,7 @@ void TitleView::setCameraHeight(float height) const {
 TitleView buildTitleView(const Ref<Node>& stage) {
     TitleView view;
     // Larger than the screen, so that the pan never shows its edge.
-    view.back = stage->add<Sprite>("bg_night").sized(kDesignSize * 1.04f);
+    view.back = stage->add<Sprite>("bg_night").sized(kDesignSize * 1.04f).spanning(Span::Cover);
 
     view.front = stage->add();
     for (const float side : {-1.f, 1.f}) {
@@ -109,7 +109,8 @@ TitleView buildTitleView(const Ref<Node>& stage) {
         view.eyes[index] = figure.eyes;
     }
     addBrightCards(view.front);
-    view.front->add<Sprite>("title_table").at(0, -269);
+    // Its top middle is the design area's bottom; the rest is for windows of other shapes.
+    view.front->add<Sprite>("title_table").at(0, -329);
 
     view.MainTitle = addLogo(stage);
     addPetals(stage);

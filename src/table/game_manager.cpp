@@ -69,7 +69,7 @@ Sequence GameManager::sendZero() {
 }
 
 void GameManager::onPause() {
-    table_->handEnd.initGame();
+    table_->handEnd.cutShort();
     send(MakeCode::RequestStopJson());
 }
 
@@ -100,6 +100,8 @@ bool GameManager::isHiddenTime() const {
 }
 
 void GameManager::setScreen() {
+    // Not on entering: a table is always entered free to leave.
+    table_->leaving.isCanExit = !table::isInHand(&User::Instance());
     table_->snapshot.setRoomState();
 }
 

@@ -36,13 +36,11 @@ protected:
 
     SharedImage shownPhoto() { return dynamic_cast<Sprite&>(*drive().find("avatar_texture").node).image(); }
 
-    /// Picks from the open gallery, and returns what the room then shows.
-    SharedImage upload(std::string_view choice) {
-        const SharedImage former = shownPhoto();
+    /// Picks from the open gallery, and waits until the server has confirmed the photo.
+    void upload(std::string_view choice) {
         drive().tap(choice);
-        drive().until([&] { return shownPhoto() && shownPhoto() != former; }, "the new photo");
+        drive().until([&] { return account().avatar == kPhotoAvatar; }, "the uploaded photo");
         drive().wait(kSettle);
-        return shownPhoto();
     }
 
     float barOf(std::string_view name) { return dynamic_cast<ProgressBar&>(*drive().find(name).node).value(); }
@@ -243,13 +241,10 @@ TEST_F(MyRoom, OnlyOwnedAvatarsCanBeChosen) {
     EXPECT_EQ(server().countOf(4040), 0);
 }
 
-TEST_F(MyRoom, APhotoNeedsThePermissionAndShowsOnceTheServerConfirmsIt) {
+TEST_F(MyRoom, APhotoNeedsThePermissionAndLeavesTheStagedAvatarToBeSent) {
     openRoom();
-    server().push(R"({"code":4021})");
     tap("ShowProfileChangePopUp");
-    EXPECT_EQ(User::Instance().avatar, 1) << "nothing has been uploaded";
     tap("7");
-
     tap("ShowProfileChangePopUp");
     tap("GetImageFromCamera");
     tap("RefusePhotoPermission");
@@ -257,30 +252,30 @@ TEST_F(MyRoom, APhotoNeedsThePermissionAndShowsOnceTheServerConfirmsIt) {
     back();
     tap("GetImageFromGallery");
     tap("AllowPhotoPermission");
-    const SharedImage first = upload("ChoosePhoto2");
-    tap("ShowProfileChangePopUp");
-    tap("GetImageFromGallery");
-    EXPECT_NE(upload("ChoosePhoto3")->pixels, first->pixels);
+    upload("ChoosePhoto2");
+    EXPECT_EQ(User::Instance().avatar, 1);
+    EXPECT_EQ(spriteOf("avatar_texture"), "Character/char_7");
     back();
-    EXPECT_EQ(activeScene(), SceneId::Lobby);
-    EXPECT_EQ(server().countOf(4030), 0) << "the photo replaces the avatar that was staged before it";
-
-    launch();
-    openRoom();
-    drive().until([&] { return shownPhoto() != nullptr; }, "the photo in a later run");
+    back();
+    EXPECT_EQ(untilRequest(4030).text("profile"), "7");
+    EXPECT_EQ(account().avatar, 7);
 }
 
-TEST_F(MyRoom, TheFormerAvatarCanBeChosenAgainAfterAPhoto) {
+TEST_F(MyRoom, AnUploadedPhotoShowsFromTheNextSignIn) {
     openRoom();
     tap("ShowProfileChangePopUp");
     tap("GetImageFromGallery");
     tap("AllowPhotoPermission");
     upload("ChoosePhoto1");
-    tap("ShowProfileChangePopUp");
-    tap("1");
-    EXPECT_EQ(shownPhoto(), nullptr);
+    EXPECT_EQ(spriteOf("avatar_texture"), "Character/char_1");
     back();
-    EXPECT_EQ(account().avatar, 1);
+    back();
+    EXPECT_EQ(activeScene(), SceneId::Lobby);
+    EXPECT_EQ(server().countOf(4030), 0);
+
+    launch();
+    openRoom();
+    drive().until([&] { return shownPhoto() != nullptr; }, "the photo");
 }
 
 TEST_F(MyRoom, BadNicknamesAndTooFewDiamondsSendNothing) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <fmt/core.h>
 
 #include "core/replies/parse_code.h"
@@ -143,20 +145,14 @@ TEST_F(ShopTest, TheChanceIsSoldOnceAndThenGivesBackTheHintItCovered) {
     EXPECT_TRUE(hintShows());
 }
 
-TEST_F(ShopTest, EveryCardBackAndAvatarCostsAndPaysWhatItsCardSays) {
+TEST_F(ShopTest, EveryCardBackAndAvatarCostsWhatItsCardSays) {
     account().diamonds = 3860;
     account().starChips = 3900;
     enterShop();
     const auto buy = [&](const std::string& button) {
-        const Ref<Node> card = drive().find(button).node;
-        const std::int64_t before = account().money;
         tap(button);
         drive().tap("ClickOkay_Btn");
         completed();
-        const std::string extra = "+ " + convertHangulWithUnit(account().money - before);
-        EXPECT_TRUE(std::ranges::any_of(drive().visibleNodes(), [&](const SeenNode& seen) {
-            return seen.text == extra && seen.node->isWithin(*card);
-        })) << button;
     };
 
     tap("Select_Item");
@@ -178,6 +174,39 @@ TEST_F(ShopTest, EveryCardBackAndAvatarCostsAndPaysWhatItsCardSays) {
     tap("ClickOkay_Btn");
     acknowledge("다이아가 부족합니다.");
     EXPECT_EQ(server().countOf(9010), 12);
+}
+
+TEST_F(ShopTest, ACardNamesOnlyItsWareAndPrice) {
+    account().shopSale = true;
+    enterShop();
+    const auto textsOn = [&](std::string_view button) {
+        const Ref<Node> card = drive().find(button).node;
+        std::multiset<std::string> texts;
+        for (const SeenNode& seen : drive().visibleNodes())
+            if (!seen.text.empty() && seen.node->isWithin(*card)) texts.insert(seen.text);
+        return texts;
+    };
+    using Texts = std::multiset<std::string>;
+    const struct {
+        const char* tab;
+        const char* button;
+        Texts texts;
+    } cards[]{{"Select_Dia", "Dia_55", {"다이아 110개", "5,500원"}},
+              {"Select_Dia", "Dia_1158", {"다이아 2316개", "99,000원"}},
+              {"Select_Item", "Card_8", {"갈색화투", "10"}},
+              {"Select_Star", "ProfileCard_2000", {"임금 프로필", "2,000"}}};
+    for (const auto& [tab, button, texts] : cards) {
+        tap(tab);
+        EXPECT_EQ(textsOn(button), texts) << button;
+        EXPECT_FALSE(drive().showsText("게임머니")) << tab;
+    }
+
+    // An offer's box shows no card back: only the server's title says what is in it.
+    tap("Select_Limit");
+    for (const SeenNode& seen : drive().visibleNodes()) {
+        if (seen.node->isWithin(*drive().find("Limit_1").node))
+            EXPECT_THAT(seen.sprite, testing::Not(testing::MatchesRegex("shop_img_pae[0-9]+")));
+    }
 }
 
 TEST_F(ShopTest, AVipIsWarnedBeforeRvipAndNeitherPassIsSoldTwice) {

@@ -173,12 +173,16 @@ TEST_F(Announcements, ANoticeComesOnceARunUnlessDismissedForTheDay) {
     web.page(config, "num1: 2");
     EXPECT_EQ(noticesOfANewRun(), "12");
 
-    back();
-    EXPECT_TRUE(visible("Close_Event_PopUp_1"));
-    tap("CloseGameExitPopUp");
+    // The back key closes the notice in front as its button would, and asks to quit only once both are gone.
     tap("Event_1_Toggle");
-    tap("Close_Event_PopUp_1");
-    tap("Close_Event_PopUp_2");
+    back();
+    EXPECT_FALSE(visible("Close_Event_PopUp_1"));
+    EXPECT_TRUE(visible("Close_Event_PopUp_2"));
+    EXPECT_FALSE(visible("CloseGameExitPopUp"));
+    back();
+    EXPECT_FALSE(visible("Close_Event_PopUp_2"));
+    back();
+    tap("CloseGameExitPopUp");
     revisit();
     EXPECT_EQ(fetches(config), 3);
     EXPECT_EQ(noticesOfANewRun(), "2");

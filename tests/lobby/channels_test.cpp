@@ -134,7 +134,7 @@ TEST_F(Channels, ABlockGreetsOnceADayAndLiftsWhenItsCountdownEnds) {
     EXPECT_EQ(activeScene(), SceneId::RoomList);
 }
 
-TEST_F(Channels, AShutdownClosesThemAllAndTheStuckLockHeals) {
+TEST_F(Channels, AShutdownClosesThemAllAndKeepsTheLobbyLocked) {
     enterLobby();
     Darov::Instance().ServerOutOhMyGod = true;
     Darov::Instance().ServerOutTime = now().plusSeconds(600);
@@ -147,8 +147,16 @@ TEST_F(Channels, AShutdownClosesThemAllAndTheStuckLockHeals) {
     back();
     EXPECT_TRUE(shows("곧 서버 점검"));
 
-    // The lobby stays locked for a while, and a channel tap begins that while anew.
-    drive().wait(3);
+    // Closing the notice gives nothing back, however long the player waits.
+    drive().wait(10);
+    tap("GoMyRoomScene");
+    back();
+    EXPECT_EQ(server().countOf(8050), 0);
+    EXPECT_FALSE(visible("ExitGame"));
+
+    // A channel tap on the held lock is what lets it heal, five seconds after the last one.
+    tap("channel_4");
+    drive().wait(4);
     tap("channel_4");
     drive().wait(4);
     tap("GoFriendScene");
@@ -156,12 +164,6 @@ TEST_F(Channels, AShutdownClosesThemAllAndTheStuckLockHeals) {
     drive().wait(1);
     tap("channel_4");
     EXPECT_TRUE(shows("서버 점검 공지중에는"));
-
-    // A player who never touches a channel again gets out too.
-    back();
-    drive().wait(5);
-    back();
-    EXPECT_TRUE(visible("ExitGame"));
 }
 
 }  // namespace

@@ -178,6 +178,34 @@ TEST_F(MailboxTest, AMailOfAnUnknownKindShowsNothingOfTheOneBefore) {
     EXPECT_THAT(textsWith("1만"), testing::Not(testing::Contains("1만")));
 }
 
+TEST_F(MailboxTest, ItsTitleLeavesTheWalletInSightAndItsListShowsWholeMails) {
+    for (int mail = 0; mail < 6; ++mail) post(Reward::Money, 9'999'999'999'999);
+    openMailbox();
+    const std::vector<SeenNode> seen = drive().visibleNodes();
+    const Rect plate = std::ranges::find(seen, "panel_title", &SeenNode::sprite)->rect;
+    for (const char* wallet : {"TouchGold", "TouchCash", "TouchStarChip", "TouchBalance"}) {
+        EXPECT_TRUE(plate.intersection(drive().find(wallet).rect).empty()) << wallet;
+    }
+    std::vector<float> rows;
+    for (const SeenNode& row : seen) {
+        if (row.sprite == "panel_paper_row") rows.push_back(row.rect.size().y);
+    }
+    ASSERT_EQ(rows.size(), 4u);
+    for (const float height : rows) EXPECT_NEAR(height, rows.front(), 0.5f);
+}
+
+TEST_F(MailboxTest, TheScratchCardsButtonsStandOnTheCardNotAmongTheMailboxs) {
+    post(Reward::Lottery, 500'000);
+    post(Reward::Money, 500'000);
+    openMailbox();
+    tapAndSettle("0");
+    const std::vector<SeenNode> seen = drive().visibleNodes();
+    const Rect card = std::ranges::find(seen, "lotto_card", &SeenNode::sprite)->rect;
+    const Rect scratchAll = drive().find("MoveThumb").rect;
+    EXPECT_FALSE(card.intersection(scratchAll).empty());
+    EXPECT_TRUE(drive().find("RequestGetMessage_All").rect.intersection(scratchAll).empty());
+}
+
 TEST_F(MailboxTest, AScratchedCardKeepsItsPrizeSecretUntilTheEnd) {
     post(Reward::Lottery, 4'990'000, 0);
     post(Reward::Lottery, 500'000);

@@ -23,6 +23,7 @@ TEST_F(TimedOfferTest, ItOutlastsACancelledPaymentAndEndsWithAPaidOne) {
     openOffer(3, 3570);
     EXPECT_THAT(textOf("offerTimeLeft"), testing::StartsWith("00시간 59분 "));
     EXPECT_TRUE(drive().showsText("다이아 429개"));
+    EXPECT_FALSE(drive().showsText("보너스")) << "nothing says what part of the diamonds is a bonus";
     buy();
     drive().tap("CancelPayment");
     drive().wait(0.5);

@@ -171,13 +171,29 @@ TEST_F(CardOpenTest, ARefusedReGameEndsTheDoubling) {
     untilScene(SceneId::MiniGameHub);
 }
 
-TEST_F(CardOpenTest, AReGameAnnouncedForAnotherHandOrBetweenRoundsLocksNothing) {
+TEST_F(CardOpenTest, OnlyTheAnswerToTheSecondPickGivesTouchBack) {
     ScriptedPeer& peer = openScripted();
     peer.answer(200, R"({"code":201,"card_1":2,"card_2":3,"recount":0,"reward_asset":1,"coin":70})");
-    peer.answer(210, R"({"code":212})");
-    drive().tap("TouchStartBtn");
-    pickTwo();
-    untilIdle();
+    // Unanswered, or announcing a re-game for a hand that is none.
+    for (const char* answer : {"", R"({"code":212})"}) {
+        SCOPED_TRACE(answer);
+        peer.answer(210, answer);
+        drive().tap("TouchStartBtn");
+        pickTwo();
+        untilIdle();
+        drive().wait(1.1);
+        drive().tap("TouchStartBtn");
+        drive().back();
+        drive().tap("TouchStarChip");
+        drive().wait(0.5);
+        EXPECT_EQ(peer.requests(200).size(), 1u);
+        EXPECT_TRUE(drive().canTap("TouchStartBtn")) << "it left";
+
+        peer.reply(R"({"code":211})");
+        drive().wait(0.1);
+        peer.clear();
+    }
+    // Between rounds nothing would give it back again.
     peer.reply(R"({"code":212})");
     drive().wait(0.1);
     drive().back();

@@ -78,13 +78,17 @@ TEST_F(GwangSelect, AWinningBetIsDrawnLiveAndPaidDouble) {
     EXPECT_TRUE(drive().showsText("스타칩 2000개를 획득하셨습니다."));
     EXPECT_EQ(account().mailbox.at(0).count, 2000);
 
-    tap({"CloseResultPopUp", "showResultButtonPopUp"});
+    EXPECT_EQ(textOf("myBet"), "내 선택 : 8광 / 1000개");
+    tap({"CloseResultPopUp"});
+    EXPECT_EQ(textOf("myBet"), "내 선택 : 없음");
+    tap({"showResultButtonPopUp"});
     EXPECT_EQ(drive().find(fmt::format("history{}", round)).sprite, "select_btn_8guang");
     tap({"closeResultButtonPopUp"});
     EXPECT_EQ(textOf("round"), std::to_string(round + 1));
     EXPECT_TRUE(drive().canTap("Select_3_Gwang"));
     leaveOnTheClock(50);
-    EXPECT_EQ(textOf("myBet"), "내 선택 : 없음") << "the settled bet came back";
+    EXPECT_EQ(textOf("myBet"), "내 선택 : 8광 / 1000개") << "the last bet drawn";
+    EXPECT_FALSE(drive().canTap("Select_3_Gwang"));
 }
 
 TEST_F(GwangSelect, ABetLostWhileAwayIsDrawnOnReturn) {

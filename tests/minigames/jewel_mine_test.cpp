@@ -68,6 +68,25 @@ TEST_F(JewelMine, EachEnchantCostsWhatItSaidUpToTheDiamond) {
     EXPECT_FALSE(enabled("RequestJewelLevelUp"));
 }
 
+TEST_F(JewelMine, TheForgeShowsTheWholeHammerOverTheMine) {
+    enterWith(1, 100);
+    enchant("Touch_Normal_Enchant_Btn", true);
+    const Rect screen{{0, 0}, {1280, 720}};
+    int blows = 0;
+    for (int moment = 0; moment < 12; ++moment) {
+        SCOPED_TRACE(moment);
+        const std::vector<SeenNode> seen = drive().visibleNodes();
+        const auto hammer = std::ranges::find(seen, "jewel_hammer", &SeenNode::sprite);
+        if (hammer != seen.end()) {
+            ++blows;
+            EXPECT_EQ(hammer->rect.intersection(screen), hammer->rect);
+        }
+        EXPECT_EQ(std::ranges::count(seen, "bg_jewel_mine", &SeenNode::sprite), 2);
+        drive().wait(0.1);
+    }
+    EXPECT_GT(blows, 5);
+}
+
 TEST_F(JewelMine, AFailureBreaksTheJewelUnlessItWasDefended) {
     enterWith(3, 750);
     enchant("Touch_Defence_Enchant_Btn", false);
@@ -141,13 +160,41 @@ TEST_F(JewelMine, TheReminderIsPointedOutOnTwoVisits) {
     }
 }
 
+TEST_F(JewelMine, WithoutAJewelAfterMiningTheServerDecides) {
+    ScriptedPeer& peer = open(SceneId::JewelMining);
+    tap("TouchJewel_Alarm_BlackBack");
+    User::Instance().coin = 100;
+    peer.reply(R"({"code":301,"now_jewel":0,"remain_time":0})");
+    drive().wait(0.1);
+    EXPECT_FALSE(drive().isVisible("jewel"));
+    EXPECT_TRUE(enabled("RequestJewelChange") && enabled("RequestJewelLevelUp"));
+
+    tap("RequestJewelChange");
+    EXPECT_THAT(textOf("message"), testing::StartsWith("으로 교환하시겠습니까?"));
+    tap("OkayTwoButtonPopUp");
+    EXPECT_EQ(peer.requests(310).size(), 1u);
+    peer.reply(R"({"code":311,"remain_time":1800})");
+    drive().wait(0.3);
+    EXPECT_FALSE(enabled("RequestJewelChange") || enabled("RequestJewelLevelUp"));
+
+    peer.reply(R"({"code":301,"now_jewel":0,"remain_time":0})");
+    drive().wait(0.1);
+    tap("RequestJewelLevelUp");
+    drive().tap("Okay_Enchant_Btn");
+    drive().tap("CloseOneButtonPopUP");
+    drive().wait(0.3);
+    EXPECT_EQ(textOf("message"), "스타칩이 부족합니다.") << "closed while it was opening";
+    EXPECT_TRUE(peer.requests(320).empty());
+    tap("CloseOneButtonPopUP");
+    EXPECT_FALSE(drive().isVisible("CloseOneButtonPopUP"));
+}
+
 TEST_F(JewelMine, OddAnswersLeaveItUsable) {
     ScriptedPeer& peer = open(SceneId::JewelMining);
     tap("TouchJewel_Alarm_BlackBack");
     peer.reply(R"({"code":301,"now_jewel":7,"remain_time":0})");
     drive().wait(0.1);
     EXPECT_FALSE(drive().isVisible("jewel"));
-    EXPECT_FALSE(enabled("RequestJewelChange"));
 
     User::Instance().coin = 100;
     peer.reply(R"({"code":301,"now_jewel":1,"remain_time":0})");

@@ -60,6 +60,34 @@ TEST_F(Roulette, RestsOnEachSliceWithThePrizeThatIsPaid) {
     EXPECT_EQ(textOf("starChips"), "0개");
 }
 
+TEST_F(Roulette, TheDancersKeepClearOfTheWheelAndTheStartButton) {
+    enterWith(0, 800);
+    spinTo(6);
+    for (int moment = 0; moment < 8; ++moment) {
+        drive().wait(0.35);
+        SCOPED_TRACE(moment);
+        const auto seen = drive().visibleNodes();
+        const auto rectOf = [&](std::string_view sprite) {
+            return std::ranges::find(seen, sprite, &SeenNode::sprite)->rect;
+        };
+        const Rect rim = rectOf("roulette_rim");
+        const Rect start = drive().find("ClickStartBtn").rect;
+        // What is seen is cut at the screen's edges, so a part that reaches one has left it.
+        const Rect screen{{1, 1}, {1279, 719}};
+        int parts = 0;
+        for (const SeenNode& part : seen) {
+            if (!part.sprite.starts_with("puppet_")) continue;
+            ++parts;
+            const Vec2 nearest{std::clamp(rim.centre().x, part.rect.min.x, part.rect.max.x),
+                               std::clamp(rim.centre().y, part.rect.min.y, part.rect.max.y)};
+            EXPECT_GE(length(nearest - rim.centre()), rim.size().x / 2) << part.sprite << " is over the wheel";
+            EXPECT_TRUE(part.rect.intersection(start).empty()) << part.sprite << " is over the start button";
+            EXPECT_EQ(part.rect.intersection(screen), part.rect) << part.sprite << " leaves the screen";
+        }
+        EXPECT_GT(parts, 0);
+    }
+}
+
 TEST_F(Roulette, ATicketPaysFirstAndNothingIsServedUntilTheShowIsOver) {
     enterWith(1, 99);
     EXPECT_EQ(textOf("freeTickets"), "보유 무료이용권 : 1");

@@ -1,6 +1,7 @@
 #include "platform/draw/canvas.h"
 #include "platform/draw/display.h"
 #include "platform/scene/animator.h"
+#include "platform/scene/input.h"
 #include "platform/scene/label.h"
 #include "platform/scene/markup.h"
 #include "platform/scene/screen.h"
@@ -45,6 +46,22 @@ TEST_F(DrawingTest, TextStaysInItsRoom) {
     EXPECT_THAT(extent(true, {200, 80}).y, testing::AllOf(testing::Gt(50), testing::Le(80)));
 }
 
+TEST_F(DrawingTest, TextInAPictureStretchedOneWayIsShrunkEvenlyAboutItsPosition) {
+    Display display(engine, Display::Kind::Offscreen);
+    const auto letters = [&](Vec2 scale) {
+        const auto label =
+            engine.stage()->add<Label>("WW뷁", TextStyle{.size = 40}).at(100, 50).scaled(scale.x, scale.y);
+        std::vector<Vec2> corners;
+        for (const Canvas::Vertex& corner : display.record().vertices()) corners.push_back(corner.position);
+        label->hide();
+        return corners;
+    };
+    const std::vector<Vec2> even = letters({0.5f, 0.5f});
+    ASSERT_FALSE(even.empty());
+    EXPECT_EQ(letters({0.5f, 1}), even);
+    EXPECT_EQ(letters({1, 0.5f}), even);
+}
+
 TEST_F(DrawingTest, DepthClipAndUnitsDecideThePixels) {
     engine.screen().windowSize = {640, 480};
     const auto table = engine.stage()->add().at(-640, -360).inUnits(100);
@@ -60,9 +77,10 @@ TEST_F(DrawingTest, DepthClipAndUnitsDecideThePixels) {
     EXPECT_EQ(colorAt(frame, 65, 110), 0);
 }
 
-TEST_F(DrawingTest, OnlyABackdropReachesPastTheDesignAreaOfAWideWindow) {
+TEST_F(DrawingTest, OnlyABackdropReachesPastTheDesignAreaOfAWindowThatKeepsTheDesignsShape) {
     // 1280x720 fits 960x540 of it, leaving 120 pixels on either side.
     engine.screen().windowSize = {1200, 540};
+    engine.screen().spills = false;
     engine.stage()->add<Fill>(rgb(0x00ff00), kDesignSize * 2.f);
     drive.frame();
     const Image plain = Display(engine, Display::Kind::Offscreen).capture();
@@ -73,6 +91,44 @@ TEST_F(DrawingTest, OnlyABackdropReachesPastTheDesignAreaOfAWideWindow) {
     drive.frame();
     const Image covered = Display(engine, Display::Kind::Offscreen).capture();
     for (const auto [x, y] : {std::pair{600, 270}, {5, 5}, {1195, 535}}) EXPECT_EQ(colorAt(covered, x, y), 0xff0000);
+}
+
+TEST_F(DrawingTest, AnchoredNodesKeepToTheWindowsEdgesAndSpanningOnesGrowToThem) {
+    const auto stage = engine.stage();
+    const auto corner = stage->add().sized(40, 40).at(600, 320).anchored(edge::kTopRight).blocking();
+    const auto bar = stage->add<Fill>(rgb(0x00ff00), Vec2{1280, 80}).at(0, -320).anchored(edge::kBottom);
+    bar.spanning(Span::Width);
+    const auto back = stage->add<Fill>(rgb(0xff0000)).spanning(Span::Cover);
+    // Under a parent at half the size, an edge is twice as far in the parent's pixels.
+    const auto small = stage->add().scaled(0.5f);
+    const auto inner = small->add().sized(40, 40).at(-1200, 0).anchored(edge::kLeft);
+
+    struct Case {
+        Vec2 window;
+        Vec2 corner;
+        Rect bar;
+        Vec2 back;
+    };
+    const Case cases[]{
+        // 20:9 shows 1600x720 design pixels, 4:3 1280x960, and 16:9 just the design area.
+        {{2400, 1080}, {760, 320}, {{-800, -360}, {800, -280}}, {1600, 900}},
+        {{1024, 768}, {600, 440}, {{-640, -480}, {640, -400}}, {1706.67f, 960}},
+        {{1280, 720}, {600, 320}, {{-640, -360}, {640, -280}}, {1280, 720}},
+    };
+    for (const Case& given : cases) {
+        engine.screen().windowSize = given.window;
+        drive.frame();
+        const Vec2 place = corner->toScreen().origin;
+        EXPECT_NEAR(place.x, given.corner.x, 0.01) << given.window.x;
+        EXPECT_NEAR(place.y, given.corner.y, 0.01) << given.window.x;
+        EXPECT_EQ(engine.input().hitTest(given.corner), corner) << given.window.x;
+        const Rect barRect = bar->toScreen().apply(bar->bounds());
+        EXPECT_NEAR(barRect.min.x, given.bar.min.x, 0.01) << given.window.x;
+        EXPECT_NEAR(barRect.max.y, given.bar.max.y, 0.01) << given.window.x;
+        EXPECT_NEAR(back->size.x, given.back.x, 0.01) << given.window.x;
+        EXPECT_NEAR(back->size.y, given.back.y, 0.01) << given.window.x;
+        EXPECT_NEAR(inner->toScreen().origin.x, -600 - (given.corner.x - 600), 0.01) << given.window.x;
+    }
 }
 
 TEST_F(DrawingTest, SmallPicturesAndTextAreOneBatch) {

@@ -1,6 +1,6 @@
-#include <fmt/core.h>
-
 #include <set>
+
+#include <fmt/core.h>
 
 #include "core/state/user.h"
 #include "core/text/money_text.h"

@@ -69,6 +69,18 @@ TEST_F(StandInSite, KeepsPhotosAndNoIdSteersAPath) {
     EXPECT_EQ(web().Get("/photos/nobody.png")->status, 404);
 }
 
+TEST_F(StandInSite, APhotoFollowsTheAccountToANewId) {
+    enter();
+    const std::string photo = kPngSignature + "pixels";
+    ASSERT_EQ(web().Post("/photos/file-upload?id=player", photo, "image/png")->status, 200);
+    EXPECT_EQ(hear()["code"], 4021);
+
+    restart();
+    EXPECT_EQ(ask(20, {{"id", "renamed"}, {"ver", "301"}, {"adult", "True"}})["profile"], 100);
+    EXPECT_EQ(web().Get("/photos/renamed.png")->body, photo);
+    EXPECT_EQ(web().Get("/photos/player.png")->status, 404);
+}
+
 TEST_F(StandInSite, ATakenPortIsReported) {
     const auto clock = [this] { return time; };
     const std::string& host = standIn->addresses().webHost;

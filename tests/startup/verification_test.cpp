@@ -104,6 +104,46 @@ TEST_F(Verification, TheFormCannotBeLeftAndItsListsOpenOneAtATime) {
                             testing::StartsWith("mailto:support@example.com?subject=test_zarvek%20%EB%8B%98")));
 }
 
+TEST_F(Verification, TheBackKeyDoesWhatTheFrontPopUpsCloseButtonDoes) {
+    struct Row {
+        const char* popUp;
+        std::function<void()> open;
+        /// On the pop-up while it is in front, and after the back key on what is then in front.
+        const char* control;
+        const char* inFrontAfterwards;
+    };
+    const Row rows[] = {
+        {"a message", [this] { tap("RequestAdultPass"); }, "closeAdultOneButtonPopUp", "RequestAdultPass"},
+        {"the security digits",
+         [this] {
+             fillForm(drive());
+             tap("RequestAdultPass");
+         },
+         "SecurityNumber_Okay_Btn", "RequestAdultPass"},
+        {"the code", [this] { requestCode(drive()); }, "SendSms", "RequestAdultPass"},
+        // The form cannot be left: its close button only says so.
+        {"the form", [] {}, "RequestAdultPass", "closeAdultOneButtonPopUp"},
+    };
+    openForm();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.popUp);
+        row.open();
+        drive().until([&] { return drive().canTap(row.control); }, row.popUp);
+        drive().wait(0.5);
+        const std::size_t requests = peer->requests().size();
+        const std::size_t posts = web.requests().size();
+
+        drive().back();
+        drive().wait(0.5);
+        EXPECT_FALSE(drive().canTap(row.control));
+        EXPECT_TRUE(drive().canTap(row.inFrontAfterwards));
+        EXPECT_EQ(host().sceneName(), "LoadingScene");
+        EXPECT_FALSE(quits());
+        EXPECT_EQ(peer->requests().size(), requests);
+        EXPECT_EQ(web.requests().size(), posts);
+    }
+}
+
 TEST_F(Verification, WrongSecurityDigitsSendNothing) {
     openForm();
     fillForm(drive());

@@ -144,7 +144,7 @@ TEST_F(HandEnd, APauseDuringTheResultDoesNotProlongThatStay) {
     loseEverything("twoCard_2", 10'000'000);
     drive().pause();
     drive().resume();
-    EXPECT_NEAR(secondsUntilRequest(3020), 2, 0.1);
+    EXPECT_NEAR(secondsUntilRequest(3020), 1, 0.1);
     EXPECT_TRUE(my().isFreeChargeButNotEnoughMoney);
 }
 

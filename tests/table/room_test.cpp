@@ -109,6 +109,22 @@ TEST_F(KickVote, AUnanimousVoteMarksThePlayerWhoThenLeaves) {
     EXPECT_TRUE(visible("kickButton"));
 }
 
+TEST_F(KickVote, TheOpenListLeavesTheButtonsInSight) {
+    sit("twoCard_2", {{{{1, 2}, {3, 5}, {6, 7}}}});
+    drive().tap("kickButton");
+    drive().wait(0.5);
+    drive().tap("kickSelectBar");
+    drive().until([&] { return visible("kickRow2"); }, "the list");
+    for (const char* button : {"kickOkButton", "kickNoButton"}) {
+        EXPECT_TRUE(drive().canTap(button)) << button;
+        for (const char* row : {"kickRow1", "kickRow2", "selectBarCloseCursor"}) {
+            EXPECT_TRUE(drive().find(button).rect.intersection(drive().find(row).rect).empty()) << button << row;
+        }
+    }
+    drive().tap("kickRow2");
+    EXPECT_TRUE(visible("kickSelectBar") && !visible("kickRow1"));
+}
+
 TEST_F(KickVote, APlayerWhoHasGoneCannotBeProposed) {
     sit("twoCard_2");
     choose("kickRow1");

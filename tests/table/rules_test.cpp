@@ -230,7 +230,9 @@ TEST(SeatRules, APlayerWhoCannotPlayOnLeaves) {
 
     room.isStarChipGame = true;
     EXPECT_FALSE(mustLeave(room, {.asset = 101}, true));
-    EXPECT_TRUE(mustLeave(room, {.asset = 100, .isPlaying = true}, false));
+    room.isPlaying = true;
+    EXPECT_TRUE(mustLeave(room, {.asset = 100, .isPlaying = true}, false)) << "in a hand after a decided one";
+    EXPECT_FALSE(mustLeave(room, {.isPlaying = true, .isAllin = true}, false)) << "with a pot to play for";
 
     room.winnerSeat = kNoSeat;
     EXPECT_FALSE(mustLeave(room, {.isPlaying = true}, false)) << "all-in, with a re-game to come";

@@ -15,6 +15,14 @@ using testing::ElementsAre;
 /// The player in seat 3 and one other in seat 0, with a server that the test speaks for.
 class StrangeServer : public TableTest {
 protected:
+    /// The table that the player enters. A fixture changes it before its SetUp.
+    struct Entry {
+        std::string_view channel = "twoCard_1";
+        int kickVotes = 0;
+        /// A hand in its first round, with the player in it.
+        bool midHand = false;
+    } entry;
+
     void SetUp() override {
         Darov& darov = Darov::Instance();
         darov.login_server_ip = ScriptedPeer::kIp;
@@ -24,19 +32,20 @@ protected:
         drive().wait(0.1);
         // The start-up scenes are not listening yet.
         loadScene(SceneId::Friends);
-        say(fmt::format(R"({{"code":3011,"channel":"twoCard_1","st":3,"vtc":0,"game":"twoCard","draw_game":"False",
-            "ia":777,"rp":"False","rs":0,"tgm":0,"star":"False","cl":[{},{}]}})",
-                        seat(3), seat(0)));
+        say(fmt::format(R"({{"code":3011,"channel":"{}","st":3,"vtc":{},"game":"twoCard","draw_game":"False",
+            "ia":777,"rp":"{}","rs":{},"tgm":0,"star":"False","cl":[{},{}]}})",
+                        entry.channel, entry.kickVotes, entry.midHand, entry.midHand ? kRoomFirstRound : 0,
+                        seat(3, entry.midHand), seat(0, entry.midHand)));
         untilScene(SceneId::Table);
         drive().wait(1.1);
     }
 
-    static std::string seat(int number) {
+    static std::string seat(int number, bool playing = false) {
         return fmt::format(
-            R"({{"st":{},"id":"x","as":500000,"nn":"손님","pn":4040,"vc":"robot","pl":"False","d":"False",
+            R"({{"st":{},"id":"x","as":500000,"nn":"손님","pn":4040,"vc":"robot","pl":"{}","d":"False",
             "cd":"1,2","if":"False","iai":"False","isb":"False","cs":"False","aic":0,"hrk":88,"rk":2,"vote":"False",
             "dcc":0,"oc":""}})",
-            number);
+            number, playing ? "True" : "False");
     }
 
     void say(std::string_view reply) {
@@ -53,15 +62,16 @@ protected:
     void dealThreeCards(bool regame = false) {
         say(fmt::format(
             R"({{"code":3121,"game":"threeCard","draw_game":"{}","totalGameMoney":1554,"nextSeat":3,"clients":[
-            {{"seat":3,"asset":9999,"betting":"True","isFirst":"True","card1":5,"card2":6,"card3":{},"playing":"True"}},
+            {{"seat":3,"asset":9999,"betting":"True","isFirst":"True","card1":5,"card2":6,"card3":105,"playing":"True"}},
             {{"seat":0,"asset":9999,"betting":"False","isFirst":"False","playing":"True"}}]}})",
-            regame, regame ? 0 : 7));
+            regame));
     }
 
     /// Both players are in the hand, and `bettor` has eight seconds left by the server's clock.
-    void snapshot(int state, int bettor, bool regame = false) {
+    void snapshot(int state, int bettor, bool regame = false, std::int64_t ownMoney = 500'000) {
         const auto row = [&](int number) {
-            return replaceAll(seat(number), R"("pl":"False")",
+            const std::string money = fmt::format(R"("as":{})", number == 3 ? ownMoney : 500'000);
+            return replaceAll(replaceAll(seat(number), R"("as":500000)", money), R"("pl":"False")",
                               fmt::format(R"("pl":"True","bst":0,"draw_a":0,"bt":"{}")", number == bettor));
         };
         say(fmt::format(R"({{"code":3051,"game":"twoCard","draw_game":"{}","draw_49":"False","st":3,"rp":"True","rs":{},
@@ -78,16 +88,31 @@ protected:
 
     void lastCard() { say(R"({"code":3124,"nextSeat":3,"clients":[]})"); }
 
-    void result(std::string_view othersCards) {
-        const auto row = [](int number, std::string_view cards) {
-            return fmt::format(
-                R"({{"st":{},"fc":"False","as":600000,"oa":5,"da":0,"jb":"{}","po":1,"win":"{}","isai":"False",
-                "pl":"True","ja":0,"aic":0,"hrk":0,"rk":0,"draw_a":0,"draw":"False"}})",
-                number, cards, number == 3);
-        };
-        say(fmt::format(R"({{"code":3127,"ad":"False","draw_49":"False","cc":0,"block":"False","vc":0,"cl":[{},{}]}})",
-                        row(3, "5,6"), row(0, othersCards)));
+    struct Outcome {
+        int seat;
+        std::string_view cards;
+        bool win = false;
+        std::int64_t asset = 600'000;
+        std::int64_t pairBonus = 0;
+        bool allin = false;
+        bool recharged = false;
+        std::int64_t regameFee = 0;
+    };
+
+    void result(const std::vector<Outcome>& outcomes, int recharges = 0) {
+        std::string rows;
+        for (const Outcome& seat : outcomes) {
+            rows += fmt::format(
+                R"({}{{"st":{},"fc":"{}","as":{},"oa":5,"da":{},"jb":"{}","po":1,"win":"{}","isai":"{}","pl":"True",
+                "ja":0,"aic":0,"hrk":0,"rk":0,"draw_a":{},"draw":"False"}})",
+                rows.empty() ? "" : ",", seat.seat, seat.recharged, seat.asset, seat.pairBonus, seat.cards, seat.win,
+                seat.allin, seat.regameFee);
+        }
+        say(fmt::format(R"({{"code":3127,"ad":"False","draw_49":"False","cc":{},"block":"False","vc":0,"cl":[{}]}})",
+                        recharges, rows));
     }
+    /// The player wins.
+    void result(std::string_view othersCards) { result({{.seat = 3, .cards = "5,6", .win = true}, {0, othersCards}}); }
 
     ScriptedPeer& peer = launchWithScriptedPeer();
 };
@@ -218,12 +243,137 @@ TEST_F(StrangeServer, AChoiceMadeBeforeItsBubbleIsUpIsStillTicked) {
     EXPECT_NE(spriteOf("selectMark0"), "ingame_icon_mark") << "the hand's second choice";
 }
 
-TEST_F(StrangeServer, ARegameNeedsNoThirdCardWhateverTheGameIsCalled) {
+TEST_F(StrangeServer, AThreeCardRegameSqueezesItsThirdCard) {
     dealThreeCards(true);
-    untilMyTurn();
-    drive().wait(0.1);
-    EXPECT_THAT(cardsOf(2), ElementsAre(5, 6));
+    untilOffered("hiddenCardCover");
+    EXPECT_THAT(cardsOf(2), ElementsAre(5, 6, 105)) << "under the cover";
+    EXPECT_THAT(cardsOf(0), ElementsAre(0, 0, 0));
     EXPECT_FALSE(visible("firstCardSelectPop"));
+    drive().tap("hiddenCardCover");
+    untilVisible("madePair");
+    EXPECT_THAT(cardsOf(2), ElementsAre(5, 6, 105));
+    EXPECT_TRUE(heard("sound_cardLight")) << "a pair made with the third card";
+    EXPECT_EQ(spriteOf("litRow"), "ingame_txt_board_500_on");
+}
+
+TEST_F(StrangeServer, UncoveringTheLastCardLeavesAnotherPlayersCountdownRunning) {
+    deal();
+    untilMyTurn();
+    bet(3, 4, 100, 0);
+    say(R"({"code":3124,"nextSeat":0,"clients":[{"seat":0,"asset":9,"betting":"True","isFirst":"False"},
+        {"seat":3,"asset":9,"betting":"False","isFirst":"True"}]})");
+    untilVisible("timer0");
+    drive().wait(1.2);
+    EXPECT_EQ(textOf("timer0"), "4");
+    drive().tap("hiddenCardCover");
+    drive().wait(0.6);
+    EXPECT_TRUE(visible("timer0") && visible("turnBorder0"));
+    EXPECT_EQ(textOf("timer0"), "4");
+}
+
+TEST_F(StrangeServer, TheWinnersGlowIsTheBigOneWhenThePotIsBig) {
+    deal();
+    untilMyTurn();
+    bet(3, 4, 30'000'000, 0);
+    untilVisible("bigPot");
+    result("1,2");
+    untilVisible("winner2");
+    EXPECT_TRUE(visible("bigWin2"));
+    EXPECT_FALSE(visible("winGlow2"));
+}
+
+TEST_F(StrangeServer, ABrokeAllinLoserWhoPaidAPairBonusShowsBothMarks) {
+    deal();
+    result({{.seat = 3, .cards = "5,6", .win = true},
+            {.seat = 0, .cards = "3,103", .asset = 0, .pairBonus = 7770, .allin = true}});
+    untilVisible("winner2");
+    drive().wait(0.3);
+    EXPECT_TRUE(visible("allinLost0") && visible("pairBonus0"));
+    EXPECT_EQ(spriteOf("pairBonus0"), "ingame_img_ad");
+}
+
+TEST_F(StrangeServer, TooLittleLeftInARunningHandMeansLeavingAfterIt) {
+    deal();
+    result("1,2");
+    untilVisible("winner2");
+    snapshot(kRoomFirstRound, 0, false, 500);
+    EXPECT_EQ(spriteOf("exitButton"), "ingame_btn_exit_re");
+    EXPECT_TRUE(peer.requests(3020).empty());
+}
+
+/// The player may still propose to vote somebody out.
+class StrangeServerWithAKickVote : public StrangeServer {
+protected:
+    void SetUp() override {
+        entry.kickVotes = 1;
+        StrangeServer::SetUp();
+    }
+};
+
+TEST_F(StrangeServerWithAKickVote, TheRegameQuestionClosesTheKickChooser) {
+    deal();
+    drive().tap("kickButton");
+    untilVisible("kickOkButton");
+    result({{.seat = 3, .cards = "5,6", .regameFee = 100}, {0, "1,2"}});
+    untilOffered("regameButtonOk");
+    drive().wait(1);
+    EXPECT_FALSE(visible("kickOkButton"));
+}
+
+/// A higher channel, where a free recharge is too little to play on with.
+class StrangeServerInChannel2 : public StrangeServer {
+protected:
+    void SetUp() override {
+        entry.channel = "twoCard_2";
+        my().recharge = 5;
+        StrangeServer::SetUp();
+    }
+
+    void loseAndBeRecharged() {
+        result({{.seat = 3, .cards = "5,6", .asset = 1'000'000, .recharged = true},
+                {.seat = 0, .cards = "1,2", .win = true}},
+               4);
+        drive().untilText("보유금액이 부족하여 방에서 퇴장합니다.");
+    }
+};
+
+TEST_F(StrangeServerInChannel2, ARechargeLeavesOnceWhateverPausesFollow) {
+    deal();
+    untilMyTurn();
+    loseAndBeRecharged();
+    drive().wait(1.1);
+    ASSERT_EQ(peer.requests(3020).size(), 1);
+    drive().pause();
+    drive().resume();
+    drive().wait(6);
+    EXPECT_EQ(peer.requests(3020).size(), 1);
+}
+
+TEST_F(StrangeServerInChannel2, ARechargeInTheFirstHandLeavesFromItsEndAlone) {
+    peer.clear();
+    deal();
+    loseAndBeRecharged();
+    drive().wait(6);
+    EXPECT_EQ(peer.requests(3020).size(), 1);
+    EXPECT_TRUE(peer.requests(3110).empty());
+    EXPECT_TRUE(my().isFreeChargeButNotEnoughMoney);
+}
+
+/// Entered in the middle of a hand that the player is dealt into.
+class StrangeServerMidHand : public StrangeServer {
+protected:
+    void SetUp() override {
+        entry.midHand = true;
+        StrangeServer::SetUp();
+    }
+};
+
+TEST_F(StrangeServerMidHand, ATableIsEnteredFreeToLeave) {
+    EXPECT_THAT(cardsOf(2), ElementsAre(1));
+    drive().tap("exitButton");
+    drive().wait(0.1);
+    EXPECT_EQ(peer.requests(3020).size(), 1);
+    EXPECT_EQ(spriteOf("exitButton"), "ingame_btn_exit");
 }
 
 TEST_F(StrangeServer, ALastCardThatOvertakesTheFirstDealWaitsForIt) {

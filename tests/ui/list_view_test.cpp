@@ -48,7 +48,8 @@ TEST_P(ListViewTest, ShowsExactlyWhatIsInViewWithAFixedPool) {
         list->scrollTo(offset);
         std::set<int> expected;
         for (int item = 0; item < count; ++item) {
-            const float start = static_cast<float>(item / perLine) * step + 5;
+            // Vertical rows begin at the top edge; horizontal ones sit in the middle of their steps.
+            const float start = static_cast<float>(item / perLine) * step + (vertical ? 0 : 5);
             if (start + step - 10 > offset && start < offset + view) expected.insert(item);
         }
         EXPECT_EQ(shownItems(), expected) << offset;
@@ -66,11 +67,40 @@ TEST_P(ListViewTest, FollowsItsItemsWhenTheyDwindle) {
     drive.tap("1000");
     EXPECT_EQ(picked, -1);
 
+    // A few lines fewer: the view stands at the new end at once, and the rows there are shown.
+    count = 995;
+    list->Refresh();
+    EXPECT_EQ(list->offset(), list->maxOffset());
+    EXPECT_TRUE(shownItems().contains(994));
+    list->scrollTo(211);
+    count = 500;
+    list->Refresh();
+    EXPECT_EQ(list->offset(), 211);
+
     count = 2;
     list->Refresh();
     drive.drag({640, 360}, {500, 220}, 0.2);
     EXPECT_EQ(shownItems(), (std::set{0, 1}));
     EXPECT_EQ(list->offset(), 0);
+}
+
+using ListViewGapTest = HostTest;
+
+TEST_F(ListViewGapTest, AVerticalListEndsAtItsLastRow) {
+    // Four rows of 50 with gaps of 10 between them fill 230 exactly.
+    const auto list = engine.stage()->add<CUIListView<Row>>(Vec2{200, 230});
+    list->m_ItemPadding = {0, 10};
+    int count = 4;
+    list->OnGetItemCount = [&] { return count; };
+    list->OnUpdateItem = [](int, Row&) {};
+    list->Init();
+    EXPECT_EQ(list->maxOffset(), 0) << "it cannot be dragged";
+
+    count = 5;
+    list->Refresh();
+    list->scrollTo(list->maxOffset());
+    EXPECT_EQ(list->maxOffset(), 60);
+    EXPECT_FLOAT_EQ(drive.find("4").rect.max.y, 360 + 115) << "the last row ends at the view's edge";
 }
 
 INSTANTIATE_TEST_SUITE_P(Axes, ListViewTest, testing::Values(Axis::Vertical, Axis::Horizontal));

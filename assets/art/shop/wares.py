@@ -1,7 +1,7 @@
 """The diamond packs, the special chances, and the seals and badges that go on the shop's cards."""
 
 from flower_cards import HEIGHT, WIDTH, card_face
-from motifs import (AZURE, GILT, IVORY, OUTLINE, RUBY, SERIF, TIMBER, around, bloom, box_path, circle,
+from motifs import (AZURE, GILT, IVORY, JADE, OUTLINE, RUBY, SERIF, TIMBER, around, bloom, box_path, circle,
                     clipped, cloud, coin, diamond, drawing, ellipse, fade, fret_corner, glow, gold_text, in_corners,
                     line, mirrored, path, place, plate, rect, ribbon, shadowed, solid, sparkle, star_path)
 from svg import BRUSH, CREAM, GOLD_LIGHT, text
@@ -9,6 +9,9 @@ from svg import BRUSH, CREAM, GOLD_LIGHT, text
 SIDE = 180
 PERIODS = {8: 1, 9: 3, 10: 5, 11: 10, 12: 15, 13: 30, 14: 60, 15: 7}
 # The hand that each chance is named after, its cards and its ground.
+# The wrapping of each limited offer's box, which says nothing of what is inside.
+WRAPS = (RUBY, AZURE, JADE, fade("#ff9ec0", (.45, "#e0487e"), (1, "#8c1444")),
+         fade("#7ee8dc", (.45, "#1ea69a"), (1, "#0c5a54")))
 CHANCES = {1: ("38광땡", (3, 8), ("#d8452a", "#5a0c10")), 2: ("땡잡이", (3, 7), ("#2fa070", "#0a3524")),
            3: ("암행어사", (4, 7), ("#6a58d8", "#1a1248"))}
 
@@ -78,6 +81,15 @@ def poster(name, cards, ground):
             + gold_text(468, 104, name, 104, BRUSH, thicken=3) + sparkle(590, 42, 13) + sparkle(346, 52, 9))
 
 
+def wrapped(wrap):
+    loop = solid("M0-34C-20-78-64-66-50-44Q-40-32 0-34Z", GILT) + path("M-10-39C-24-58-44-58-38-47Q-30-40-10-39Z", "#9c5a08")
+    body = (mirrored(0, loop) + solid(box_path(-56, -12, 112, 82, 5), wrap, depth=3)
+            + rect(-56, -12, 112, 8, "#000", opacity=.22) + solid(box_path(-64, -36, 128, 28, 5), wrap, depth=3)
+            + solid(box_path(-12, -36, 24, 106, 2), GILT, weight=2) + solid(box_path(-13, -47, 26, 17, 7), GILT)
+            + sparkle(-46, 40, 9) + sparkle(70, -40, 11))
+    return place(SIDE / 2, 98, body, 1.05)
+
+
 def period(days):
     return (solid(star_path(32, 32, 29, 14, .86), GILT, weight=2.4, depth=1) + circle(32, 32, 22, AZURE, OUTLINE, 1.2)
             + text(32, 38.5, f"{days}일", 20 if days < 10 else 17, "#fff", outline="#0a2a60", outline_width=3))
@@ -99,6 +111,8 @@ def pictures():
     for number, (name, cards, ground) in CHANCES.items():
         yield f"shop_img_chance{number}", drawing(SIDE, SIDE, hand(cards, 90, 78, .56) + heap(90, 154, (2, 3), 44))
         yield f"special_img_chance{number}", drawing(640, 280, poster(name, cards, ground))
+    for number, wrap in enumerate(WRAPS, 1):
+        yield f"shop_img_offer{number}", drawing(SIDE, SIDE, shadowed(wrapped(wrap), 2, 2))
     for number, days in PERIODS.items():
         yield f"shop_img_paeday{number}", drawing(64, 64, shadowed(period(days)))
     yield "shop_img_double", drawing(80, 80, shadowed(seal("1+1", 26)))

@@ -5,11 +5,15 @@ from motifs import (GILT, TIMBER, TRIM, bloom, blossom, circle, clipped, coin, c
                     line, path, place, rect, shadowed)
 from svg import GOLD
 
-WIDTH, HEIGHT = 1280, 260
+WIDTH = 1280
+# The table reaches past the design area on three sides, for windows of other shapes; the design area is its top middle.
+TABLE_WIDTH, TABLE_HEIGHT = 1920, 380
+BESIDE = (TABLE_WIDTH - WIDTH) // 2
 
 
 def edge(drop):
-    return f"M-10 {58 + drop}Q640 {drop - 46} 1290 {58 + drop}"
+    """The near rim: the curve of the design area's 1280 pixels, carried on to the picture's sides."""
+    return f"M-10 {122 + drop}Q{TABLE_WIDTH // 2} {drop - 110} {TABLE_WIDTH + 10} {122 + drop}"
 
 
 def lying(x, y, card, turn):
@@ -19,7 +23,7 @@ def lying(x, y, card, turn):
 
 def table():
     def below(drop, paint):
-        return path(f"{edge(drop)}V{HEIGHT}H-10Z", paint)
+        return path(f"{edge(drop)}V{TABLE_HEIGHT}H-10Z", paint)
 
     felt = bloom("#23835a", (.55, "#14543a"), (1, "#06241a"), centre=(.5, .1), radius=.75)
     cards = (lying(250, 122, card_back(0, "a"), -24) + lying(304, 116, card_back(0, "b"), 8)
@@ -29,8 +33,9 @@ def table():
     return (below(0, "#1a0b04") + below(2, TIMBER) + line(edge(5), "#e0a868", 2, opacity=.6) + below(20, felt)
             + line(edge(26), "#000", 10, opacity=.25) + line(edge(20), TRIM, 4)
             + line(edge(34), GOLD, 1.2, opacity=.3)
-            + clipped(below(20, "#000"), rect(0, 90, WIDTH, 170, fade((0, "#02100a", 0), (1, "#02100a", .7))))
-            + cards + shadowed(money, 3, 3))
+            + clipped(below(20, "#000"),
+                      rect(0, 90, TABLE_WIDTH, TABLE_HEIGHT - 90, fade((0, "#02100a", 0), (1, "#02100a", .7))))
+            + f'<g transform="translate({BESIDE} 0)">{cards + shadowed(money, 3, 3)}</g>')
 
 
 def rule():
@@ -40,6 +45,6 @@ def rule():
 
 
 def pictures():
-    yield "title_table", drawing(WIDTH, HEIGHT, table())
+    yield "title_table", drawing(TABLE_WIDTH, TABLE_HEIGHT, table())
     yield "title_rule", drawing(360, 28, rule())
     yield "title_lantern", drawing(240, 330, lantern(120, 205, 68, 310))

@@ -67,10 +67,11 @@ def pictures():
         yield f"ingame_txt_board_{grade}_on", board_row(grade, name, months, True)
     yield "ingame_img_jokbobg", name_plate(fade("#2a3444", "#0e121c"))
     yield "ingame_img_jokbobg2", name_plate(fade("#a8241a", "#4e0a0a"))
-    yield "ingame_img_board", drawing(272, 172, blurred(rect(5, 9, 262, 158, "#000", 12, opacity=.6), 2)
-                                      + plate(4, 6, 264, 160, LACQUER, 12, 2))
+    # Around a window of five rows.
+    yield "ingame_img_board", drawing(272, 188, blurred(rect(5, 9, 262, 174, "#000", 12, opacity=.6), 2)
+                                      + plate(4, 6, 264, 176, LACQUER, 12, 2))
     # Lies over the list, so that a row at the edge of the window melts into the lacquer.
-    yield "ingame_img_board_edges", drawing(250, 146, rect(0, 0, 250, 146, fade(
+    yield "ingame_img_board_edges", drawing(250, 162, rect(0, 0, 250, 162, fade(
         (0, "#4b2514", 1), (.06, "#492414", .9), (.14, "#442212", 0), (.91, "#1c0c07", 0), (.99, "#1a0b06", 1))))
 
     yield "ingame_img_hand", palm()

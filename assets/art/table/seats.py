@@ -9,11 +9,11 @@ BRONZE = fade("#f6c08c", (.45, "#c47838"), (1, "#743a14"))
 RANKS = 10
 
 
-def panel(fill):
-    return drawing(166, 174, blurred(rect(5, 8, 156, 163, "#000", 13, opacity=.6), 2)
-                   + plate(4, 4, 158, 166, fill, 13, 1.5)
-                   + mirrored(83, fret_corner(12, 12, 13, "#b98428", 1))
-                   + rect(12, 137, 142, 25, "#000", 8, opacity=.5))
+def panel(fill, width=158):
+    return drawing(width + 8, 174, blurred(rect(5, 8, width - 2, 163, "#000", 13, opacity=.6), 2)
+                   + plate(4, 4, width, 166, fill, 13, 1.5)
+                   + mirrored(width / 2 + 4, fret_corner(12, 12, 13, "#b98428", 1))
+                   + rect(12, 137, width - 16, 25, "#000", 8, opacity=.5))
 
 
 def frame(metal, ornament=""):
@@ -92,7 +92,8 @@ def balloon(right):
 
 def pictures():
     yield "ingame_img_seat", panel(fade("#45220f", "#1a0b05"))
-    yield "ingame_img_seat_own", panel(fade("#74200f", "#2a0a06"))
+    # Wide enough for the longest nickname at a size that reads.
+    yield "ingame_img_seat_own", panel(fade("#74200f", "#2a0a06"), 208)
     yield "ingame_img_picborder", frame(TRIM)
     for rank in range(1, RANKS + 1):
         yield f"ingame_img_rank{rank}", rank_frame(rank, False)

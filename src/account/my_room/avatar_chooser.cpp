@@ -60,23 +60,11 @@ void AvatarChooser::GetImageFromGallery() {
     ZarvekAndroidPluginsDarov::Instance().CheckPermission_PhoTo(this);
 }
 
-void AvatarChooser::ShowWaitPannel() {
-    photoSent_ = true;
-    view_.Wait_Panel->open();
-}
-
+// The upload's confirmation leaves the avatar, the staged one and the picture as they are: what the server has
+// switched to is read at the next sign-in, and a staged avatar still goes out when the room is left.
 void AvatarChooser::SuccessProfileChange() {
     CloseWaitPannel();
     room_.canOut = room_.can_popup = true;
-    if (std::exchange(photoSent_, false)) wearUploadedPhoto();
-}
-
-void AvatarChooser::wearUploadedPhoto() {
-    // The server has switched already, so leaving the room has nothing to tell it.
-    User::Instance().avatar = kPhotoAvatar;
-    Darov::Instance().my_profile.reset();
-    stage(kPhotoAvatar);
-    view_.ProfileChangePopUp->close();
 }
 
 }  // namespace darov::my_room

@@ -24,17 +24,14 @@ private:
     void GetImageFromGallery();
     void GetImageFromCamera() { GetImageFromGallery(); }
 
-    void ShowWaitPannel() override;
+    void ShowWaitPannel() override { view_.Wait_Panel->open(); }
     void CloseWaitPannel() override { view_.Wait_Panel->close(); }
     void Permission_Photo_Fail() override { view_.OneButtonPopUp_Permission->open(); }
     void SuccessProfileChange() override;
-    void wearUploadedPhoto();
 
     Room& room_;
     Ref<Sprite> picture_;
     AvatarChooserView view_;
-    /// An upload was started here, and the server has not confirmed it yet.
-    bool photoSent_ = false;
 };
 
 }  // namespace darov::my_room

@@ -12,9 +12,6 @@ namespace darov {
 namespace {
 
 constexpr Color kDiamondGlow = rgb(0x6cc8ff, 0.5f);
-constexpr int kWonPerDiamond = 100;
-constexpr std::int64_t kMoneyPerDiamond = 10'000'000;
-constexpr std::int64_t kMoneyPerStarChip = 100'000;
 
 /// Both texts are followed by their particle, which depends on their last syllable.
 std::string prompt(std::string_view what, std::string_view objectParticle, std::string_view price,
@@ -28,9 +25,7 @@ std::string periodBadge(int number) {
 }
 
 Goods forWon(const StoreProduct& product, int diamonds) {
-    const int bonus = diamonds - product.priceWon / kWonPerDiamond;
     return {.title = fmt::format("다이아 {}개", diamonds),
-            .extra = bonus > 0 ? fmt::format("보너스 {}개 포함", bonus) : "기본 구성",
             .glow = kDiamondGlow,
             .currency = Currency::Won,
             .price = product.priceWon,
@@ -66,7 +61,6 @@ std::vector<Goods> cardBackGoods() {
         const CatalogueItem& back = *findCardBack(number);
         goods.push_back({.name = fmt::format("Card_{}", number),
                          .title = std::string(back.name),
-                         .extra = "+ " + convertHangulWithUnit(price * kMoneyPerDiamond),
                          .picture = cardBackPicture(number),
                          .periodBadge = periodBadge(number),
                          .glow = back.glow,
@@ -96,7 +90,6 @@ std::vector<Goods> avatarGoods() {
     for (const Row& row : kRows) {
         goods.push_back({.name = fmt::format("ProfileCard_{}", row.price),
                          .title = fmt::format("{} 프로필", row.title),
-                         .extra = "+ " + convertHangulWithUnit(row.price * kMoneyPerStarChip),
                          .picture = avatarPicture(row.number),
                          .periodBadge = periodBadge(row.badge),
                          .glow = findAvatar(row.number)->glow,

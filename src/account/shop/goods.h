@@ -6,7 +6,8 @@
 
 #include "platform/scene/palette.h"
 
-// What the shop always sells. The limited offers come from the server instead.
+// What the shop always sells. The limited offers come from the server instead. A card names only what the catalogue
+// holds: what else a purchase brings is the server's to say.
 namespace darov {
 
 struct StoreProduct;
@@ -18,8 +19,6 @@ struct Goods {
     /// The name of its button.
     std::string name;
     std::string title;
-    /// What comes with it.
-    std::string extra;
     std::string picture;
     /// Empty for what does not expire.
     std::string periodBadge;

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "account/item_catalogue.h"
 #include "core/services/store.h"
 #include "core/ui/effects.h"
 #include "platform/scene/animator.h"
@@ -53,16 +52,14 @@ void Showpiece::present(std::string_view picture, Color glow, std::string_view p
 }
 
 void presentOffer(Showpiece& showpiece, int number) {
-    constexpr int kFirstOfferedBack = 15;
-    const CatalogueItem& back = *findCardBack(kFirstOfferedBack + number - 1);
-    showpiece.present(cardBackPicture(back.number), back.glow);
+    showpiece.present(fmt::format("shop_img_offer{}", number), palette::kGold.withAlpha(0.5f));
 }
 
 Ref<Button> addGoodsCard(const Ref<Node>& parent, const Goods& goods, float width) {
     const auto card = addCard(parent, "shop_img_panel", goods.name, {width, kShopCardHeight});
     card->add<Label>(goods.title, style::strong(25)).at(0, 146).sized(width - 56, 0);
-    card->add<Showpiece>().at(0, 32)->present(goods.picture, goods.glow, goods.periodBadge);
-    card->add<Label>(goods.extra, style::amount(22)).at(0, -77).sized(width - 40, 0);
+    // The ware fills the room between its name and its price.
+    card->add<Showpiece>().at(0, 16).scaled(1.12f)->present(goods.picture, goods.glow, goods.periodBadge);
     addPriceTag(card, goods.currency, priceText(goods), {0, kPriceY}, width - 48);
     if (goods.onSale) addSeal(card, "shop_img_double", {width / 2 - 50, 88});
     return card;

@@ -43,7 +43,7 @@ Ref<Button> addPassCard(const Ref<Node>& parent, Pass pass, bool sale);
 OfferCard addOfferCard(const Ref<Node>& parent, int number);
 ChanceStrip addChanceStrip(const Ref<Node>& parent, const Goods& goods);
 
-/// Shows the card back that comes with offer 1 to 5.
+/// The wrapped box of offer 1 to 5: the server's title alone says what is in it.
 void presentOffer(Showpiece& showpiece, int number);
 
 }  // namespace darov

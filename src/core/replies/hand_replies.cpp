@@ -72,7 +72,7 @@ void gameStart(const Reply& reply) {
         player->asset = row.int64("asset");
         readTurn(row, *player);
         player->isPlaying = row.boolean("playing");
-        if (isOwn(*player) && !readOwnCards(row, threeCards && !room.drawGame) && player->isPlaying) {
+        if (isOwn(*player) && !readOwnCards(row, threeCards) && player->isPlaying) {
             logWarning("dealt an unknown card; sitting the hand out");
             player->isPlaying = false;
         }

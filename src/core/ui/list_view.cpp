@@ -32,12 +32,14 @@ void RecyclingList::Reset() {
 
 void RecyclingList::Refresh() {
     setContentLength(GetContentsSize());
-    if (offset() > maxOffset() + size[along()]) scrollTo(maxOffset());
+    if (offset() > maxOffset()) scrollTo(maxOffset());
     bindRows(true);
 }
 
+// A vertical list ends at its last row; a horizontal one keeps half a gap at either end.
 float RecyclingList::GetContentsSize() const {
-    return static_cast<float>(lineCount()) * m_TotalItemSize[along()];
+    const float length = static_cast<float>(lineCount()) * m_TotalItemSize[along()];
+    return axis() == Axis::Vertical ? std::max(0.f, length - m_ItemPadding.y) : length;
 }
 
 int RecyclingList::indexOf(const Node& row) const {
@@ -49,8 +51,10 @@ int RecyclingList::indexOf(const Node& row) const {
 Vec2 RecyclingList::placeOf(int index) const {
     const int line = index / itemsPerLine_;
     const int across = 1 - along();
+    const float step = m_TotalItemSize[along()];
+    const float lead = axis() == Axis::Vertical ? (step - m_ItemPadding.y) / 2 : step / 2;
     Vec2 fromCentre;
-    fromCentre[along()] = (static_cast<float>(line) + 0.5f) * m_TotalItemSize[along()] - size[along()] / 2;
+    fromCentre[along()] = static_cast<float>(line) * step + lead - size[along()] / 2;
     fromCentre[across] =
         static_cast<float>(2 * (index % itemsPerLine_) + 1 - itemsPerLine_) / 2 * m_TotalItemSize[across];
     return {fromCentre.x, -fromCentre.y};

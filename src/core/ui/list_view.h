@@ -12,7 +12,8 @@ public:
     void Clear();
     /// Back to the first item.
     void Reset();
-    /// After the items or their number have changed. The view stays where it is, if there is still something there.
+    /// After the items or their number have changed. The view stays where it is, or at the new end when it was past
+    /// that.
     void Refresh();
 
     float GetContentsSize() const;

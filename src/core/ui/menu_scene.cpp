@@ -4,14 +4,8 @@
 
 namespace darov {
 
-MenuScene::MenuScene(std::string_view background)
-    : content(host().stage()->add()), popUps(host().stage()->add<PopUpLayer>()) {
-    host().stage()->add<Sprite>(background).named("background").atDepth(-1);
-}
-
-bool MenuScene::onBack() {
-    if (!popUps->back()) onBackWithoutPopUp();
-    return true;
+MenuScene::MenuScene(std::string_view background) : content(host().stage()->add()) {
+    host().stage()->add<Sprite>(background).named("background").atDepth(-1).spanning(Span::Cover);
 }
 
 }  // namespace darov

@@ -1,30 +1,24 @@
 #pragma once
 
-#include "core/ui/pop_up.h"
+#include "core/ui/pop_up_scene.h"
 #include "core/ui/scene_notices.h"
 #include "core/ui/ticker.h"
-#include "platform/host/behaviour.h"
 
 namespace darov {
 
-/// What the scenes from the lobby on have in common, the table apart: a background, a layer for pop-ups that the back
-/// key closes, the notices and the ticker.
-class MenuScene : public Scene {
+/// What the scenes from the lobby on have in common, the table apart: a background, the pop-up layer, the notices and
+/// the ticker.
+class MenuScene : public PopUpScene {
 protected:
     explicit MenuScene(std::string_view background = "bg_wood");
 
-    /// The back key with no pop-up open.
-    virtual void onBackWithoutPopUp() = 0;
+    void onBackWithoutPopUp() override = 0;
 
-    /// The view builds into these two.
+    /// The view builds into this and popUps.
     const Ref<Node> content;
-    const Ref<PopUpLayer> popUps;
     /// Call notices.showHeld() from start().
     SceneNotices notices;
     JackPotInfomation ticker;
-
-private:
-    bool onBack() final;
 };
 
 }  // namespace darov

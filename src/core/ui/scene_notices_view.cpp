@@ -20,7 +20,8 @@ SceneNoticesView buildSceneNotices(const Ref<Node>& stage) {
     const auto layer = stage->add().atDepth(200);
     SceneNoticesView view;
 
-    view.Server_Out_Panel = addBanner(layer, "icon_warning", {560, 108}).named("Server_Out_Panel").at(0, 220);
+    view.Server_Out_Panel =
+        addBanner(layer, "icon_warning", {560, 108}).named("Server_Out_Panel").at(0, 220).anchored(edge::kTop);
     const auto shutdown = view.Server_Out_Panel->body();
     shutdown->add<Label>("곧 서버 점검이 시작됩니다.", style::body(22)).at(24, 18);
     view.Server_Out_Time_Label =

@@ -66,6 +66,8 @@ JackPotInfomation::JackPotInfomation() {
                                .named("JackPotInfomation")
                                .sized(kSize)
                                .at(0, kTopBarY - (kTopBarHeight + kSize.y) / 2)
+                               .anchored(edge::kTop)
+                               .spanning(Span::Width)
                                .atDepth(80)  // under the pop-ups, whose titles and close buttons are at its height
                                .hidden();
     JackPotInfomation_Label =
@@ -83,6 +85,7 @@ void JackPotInfomation::ShowJewel() {
 void JackPotInfomation::moveToBottom(const Ref<Node>& displaced) {
     displaced_ = displaced;
     JackPotInfomation_BG->position.y = (kSize.y - kDesignSize.y) / 2;
+    JackPotInfomation_BG->anchor = edge::kBottom;
 }
 
 void JackPotInfomation::announce(std::string text, double delay) {

@@ -7,12 +7,22 @@ namespace darov {
 TopBar addTopBar(const Ref<Node>& parent, std::string title, bool withWallet) {
     constexpr float kEdge = kDesignSize.x / 2;
     TopBar bar;
-    bar.root =
-        parent->add<Sprite>("panel_bar").sized(kDesignSize.x, kTopBarHeight).at(0, kTopBarY).atDepth(50).blocking();
-    bar.back = bar.root->add<Button>("button_back").named("back").at(-kEdge + 46, 2);
+    bar.root = parent->add<Sprite>("panel_bar")
+                   .sized(kDesignSize.x, kTopBarHeight)
+                   .at(0, kTopBarY)
+                   .atDepth(50)
+                   .anchored(edge::kTop)
+                   .spanning(Span::Width)
+                   .blocking();
+    bar.back = bar.root->add<Button>("button_back").named("back").at(-kEdge + 46, 2).anchored(edge::kLeft);
     bar.back->pressScale = 1.2f;
-    bar.root->add<Label>(std::move(title), style::title(54, Align::Left)).at(-kEdge + 92, 2).sized(290, 0);
-    if (withWallet) bar.wallet = bar.root->add<WalletBar>().at(kEdge - 16 - WalletBar::kWidth / 2, 2);
+    bar.root->add<Label>(std::move(title), style::title(54, Align::Left))
+        .at(-kEdge + 92, 2)
+        .sized(290, 0)
+        .anchored(edge::kLeft);
+    if (withWallet) {
+        bar.wallet = bar.root->add<WalletBar>().at(kEdge - 16 - WalletBar::kWidth / 2, 2).anchored(edge::kRight);
+    }
     return bar;
 }
 

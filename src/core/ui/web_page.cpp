@@ -9,9 +9,14 @@ namespace darov {
 
 WebPage::WebPage() : PopUp({.panel = ""}) {
     name = "webPage";
-    body()->add<Sprite>("panel_bar").sized(kDesignSize.x, kTopBarHeight).at(0, kTopBarY);
-    heading_ = body()->add<Label>("", style::title()).at(0, kTopBarY + 2).sized(900, 0);
-    closeButton().at(kDesignSize.x / 2 - 46, kTopBarY + 2);
+    body()
+        ->add<Sprite>("panel_bar")
+        .sized(kDesignSize.x, kTopBarHeight)
+        .at(0, kTopBarY)
+        .anchored(edge::kTop)
+        .spanning(Span::Width);
+    heading_ = body()->add<Label>("", style::title()).at(0, kTopBarY + 2).sized(900, 0).anchored(edge::kTop);
+    closeButton().at(kDesignSize.x / 2 - 46, kTopBarY + 2).anchored(edge::kTopRight);
 }
 
 WebPage::~WebPage() = default;

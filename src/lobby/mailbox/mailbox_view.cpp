@@ -42,10 +42,12 @@ std::string amountText(const MessageData& mail) {
 }
 
 void addMailList(const Ref<PopUpLayer>& popUps, MailboxView& view) {
-    view.MessagePopUp = popUps->add<PopUp>(PopUpStyle{.title = "수신함", .size = {850, 610}});
-    const auto body = view.MessagePopUp.named("MessagePopUp").at(0, -14)->body();
+    // Low enough that its title plate leaves the wallet bar readable; the tray holds four whole mails.
+    view.MessagePopUp = popUps->add<PopUp>(PopUpStyle{.title = "수신함", .size = {850, 560}});
+    const auto body = view.MessagePopUp.named("MessagePopUp").at(0, -32)->body();
 
-    const auto tray = body->add<Sprite>("panel_paper_inset").sized(kMailSize.x + 36, 428).at(0, 42);
+    const auto tray =
+        body->add<Sprite>("panel_paper_inset").sized(kMailSize.x + 36, 4 * (kMailSize.y + 4) + 16).at(0, 34);
     view.MessageListView = tray->add<CUIListView<Message_Item>>(tray->size - Vec2{10, 16}).named("mailList");
     view.MessageListView->m_ItemPadding = {0, 4};
     view.MessageListView->thumb().tinted(palette::kFadedInk);
@@ -54,7 +56,7 @@ void addMailList(const Ref<PopUpLayer>& popUps, MailboxView& view) {
     view.Nothing_GameObj->add<Sprite>("mail_img_empty").at(0, 44);
     view.Nothing_GameObj->add<Label>("받을 보상이 없습니다.", style::ink(28)).tinted(palette::kFadedInk).at(0, -118);
 
-    constexpr float kFooterY = -228;
+    constexpr float kFooterY = -204;
     body->add<Sprite>("icon_mail").sized(52, 52).at(-352, kFooterY);
     body->add<Label>("받은 우편", style::ink(24, Align::Left, Font::Bold)).at(-316, kFooterY);
     view.Message_Count_Label = body->add<Label>("", style::ink(30, Align::Left, Font::Heavy));

@@ -29,8 +29,7 @@ void addPopUp(const Ref<Node>& popUps, OfferView& view) {
     const Ref<Node> body = view.ShopChancePopUp->body();
 
     const auto poster = view.ShopChanceMain_Sprite = body->add<Sprite>("special_img_chance1").at(0, 72);
-    view.diamonds = poster->add<Label>("", style::strong(44)).at(148, -28).sized(290, 0);
-    view.bonus = poster->add<Label>("", style::amount(26)).at(148, -82).sized(260, 0);
+    view.diamonds = poster->add<Label>("", style::strong(44)).at(148, -44).sized(290, 0);
     view.ShopChanceParticle = poster->add<Particles>(effects::twinkle({600, 250}, 14));
 
     const auto clock = body->add<Sprite>("panel_paper_inset").sized(420, 50).at(0, -108);

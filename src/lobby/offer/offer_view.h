@@ -16,7 +16,6 @@ struct OfferView {
     Ref<PopUp> ShopChancePopUp;
     Ref<Sprite> ShopChanceMain_Sprite;
     Ref<Label> diamonds;
-    Ref<Label> bonus;
     Ref<Label> shopChanceRemainTime_Label;
     Ref<Particles> ShopChanceParticle;
     Ref<Button> buy;

@@ -61,7 +61,6 @@ void TimedOffer::ShowShopChancePopUp() {
     if (const auto goods = chanceGoods(type)) {
         view_.ShopChanceMain_Sprite->setSprite(fmt::format("special_img_chance{}", type));
         view_.diamonds->setText(goods->title);
-        view_.bonus->setText(goods->extra);
         view_.buy->caption()->setText(priceText(*goods) + " 구매");
     }
     view_.ShopChanceParticle->play();

@@ -81,6 +81,7 @@ void SelectDDangManager::DDangMiniGameFail() {
     abandonRound();
     view_.DardScreen->fadeTo(0, kDimSeconds);
     view_.frame.showStarChips();
+    touchPossible = true;
     offerRound(0.05);
 }
 
@@ -167,6 +168,7 @@ Sequence SelectDDangManager::ShowResult() {
 
 void SelectDDangManager::ResetComplite() {
     if (isReGame) return send(MakeCode::RequestDDangMiniGame());
+    // Touch comes back with the answer to the second pick, which may still be on its way.
     offerRound(1);
 }
 
@@ -189,7 +191,6 @@ void SelectDDangManager::abandonRound() {
 }
 
 void SelectDDangManager::offerRound(double glowDelay) {
-    touchPossible = true;
     // A refusal can be quicker than the delay with which the button hides.
     stop(kStartButton);
     view_.Start_Btn->show();

@@ -12,16 +12,15 @@ constexpr const char* kBlink = "Select_Gwang_FadeInOut";
 
 }  // namespace
 
-void BetBoard::show(Phase phase, GwangBet marked) {
+void BetBoard::show(Phase phase, GwangBet marked, GwangBet named) {
     const bool newPhase = std::exchange(phase_, phase) != phase;
     if (phase == Phase::Closed) marked = {};
     showChoices(phase == Phase::Drawing ? kNoGwang : marked.choice);
     showStakes(marked.stake);
     showPrompt(!marked, newPhase);
     view_.bet.setEnabled(phase == Phase::Open);
-    view_.myBet->setText(marked && phase != Phase::Open
-                             ? fmt::format("[FFC028]내 선택 : {} / {}개", gwangName(marked.choice), marked.stake)
-                             : "[9A9391]내 선택 : 없음");
+    view_.myBet->setText(named ? fmt::format("[FFC028]내 선택 : {} / {}개", gwangName(named.choice), named.stake)
+                               : "[9A9391]내 선택 : 없음");
 }
 
 void BetBoard::showChoices(int choice) {

@@ -18,8 +18,9 @@ public:
 
     explicit BetBoard(BetBoardView view) : view_(std::move(view)) {}
 
-    /// `marked` is the bet as far as it has been chosen, or the one that was placed or is being drawn.
-    void show(Phase phase, GwangBet marked);
+    /// `marked` is the bet as far as it has been chosen, or the one that was placed or is being drawn; `named` the one
+    /// that the label names.
+    void show(Phase phase, GwangBet marked, GwangBet named);
 
 private:
     void showChoices(int choice);

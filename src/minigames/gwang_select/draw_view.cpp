@@ -29,7 +29,7 @@ ClipEvent raise(float time, DrawEvents& events, void (DrawEvents::*event)()) {
 
 void addCaptions(DrawView& view, const Ref<Node>& parent, DrawEvents& events) {
     view.backdrop = addActor(parent, "select_caption_back");
-    const Ref<Node> band = view.backdrop.sprite;
+    const Ref<Node> band = view.backdrop.sprite.spanning(Span::Width);
     view.backdrop.animator->addState("ShuffleStartBackAni",
                                      {.seconds = 0.6f,
                                       .tracks = {{band, Property::ScaleY, {{0, 0}, {0.6f, 1, Ease::OutBack}}},

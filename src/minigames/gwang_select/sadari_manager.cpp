@@ -20,6 +20,10 @@ GwangBet placedBet() {
     return {User::Instance().this_game_my_result, User::Instance().this_game_my_starchip};
 }
 
+GwangBet lastParticipation() {
+    return {User::Instance().sadari_my_result, User::Instance().sadari_my_starchip};
+}
+
 void muteMusic(bool muted) {
     if (prefs::kMusic.on()) BG_Manager::Instance().audio.setMuted(muted);
 }
@@ -96,6 +100,7 @@ Sequence SadariManager::SetTimeRemaining() {
         view_.time->setText(fmt::format("남은시간  {:02} : {:02} : {:02}", parts.hours, parts.minutes, parts.seconds));
         if (left <= 0) break;
         nobetting_time = left <= kClosedSeconds;
+        if (nobetting_time) resultSeen_ = false;
         ShowThisGameMyBetting();
         co_await wait(1);
     }
@@ -113,9 +118,10 @@ Sequence SadariManager::SetTimeRemaining() {
 
 void SadariManager::ShowThisGameMyBetting() {
     using enum BetBoard::Phase;
-    if (isAnimation) return board_.show(Drawing, drawnBet_);
-    if (placedBet()) return board_.show(Placed, placedBet());
-    board_.show(nobetting_time ? Closed : Open, {selected_value, bettingAmount});
+    if (isAnimation) return board_.show(Drawing, drawnBet_, drawnBet_);
+    if (placedBet()) return board_.show(Placed, placedBet(), placedBet());
+    board_.show(nobetting_time ? Closed : Open, {selected_value, bettingAmount},
+                resultSeen_ ? GwangBet{} : lastParticipation());
 }
 
 void SadariManager::NewGameStart() {
@@ -210,6 +216,12 @@ void SadariManager::ShowLastGameResultPopUp() {
                              : "보상을 획득하지 못하였습니다.");
     view.note->setText(won ? "*보상은 수신함으로 지급되었습니다." : "*다음 기회를 노려주세요");
     view.popUp->open();
+}
+
+void SadariManager::CloseResultPopUp() {
+    closeWithClick(view_.result.popUp);
+    resultSeen_ = true;
+    ShowThisGameMyBetting();
 }
 
 void SadariManager::EndAnimationAndRequestNew() {

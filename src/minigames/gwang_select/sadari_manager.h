@@ -46,7 +46,7 @@ private:
     void CloseHowtoUsePopUp() { closeWithClick(view_.howToPopUp); }
     void CloseWarningPopUp() { closeWithClick(view_.warningPopUp); }
     void CloseWarningPopUp2() { closeWithClick(view_.donePopUp); }
-    void CloseResultPopUp() { closeWithClick(view_.result.popUp); }
+    void CloseResultPopUp();
     void TouchStarChip() { goToStarChipShop(); }
 
     GwangView view_;
@@ -61,6 +61,9 @@ private:
     bool nobetting_time = false;
 
     bool isAnimation = false;
+    /// The result pop-up has been closed: the label names no bet until the round's last minute names the last one
+    /// again.
+    bool resultSeen_ = false;
     /// What the draw is about. A copy, since a reply may overwrite the player's record while it runs.
     GwangBet drawnBet_;
     int drawnResult_ = kNoGwang;

@@ -39,7 +39,8 @@ Ref<Animator> addForge(const Ref<Node>& parent, const Ref<Node>& anvil) {
     constexpr float kBeat = 0.45f;
     constexpr float kOutcome = 2.6f;
     const auto heat = parent->add<Sprite>("fx_glow").sized(620, 620).tinted(rgb(0xfff0c0)).glowing();
-    const auto hammer = parent->add<Sprite>("jewel_hammer").pivoted(0.5f, 0.1f).at(186, 166);
+    // Low enough that the raised hammer stays in sight, and its head comes down on the jewel.
+    const auto hammer = parent->add<Sprite>("jewel_hammer").pivoted(0.5f, 0.1f).at(186, 96);
     const auto sparks = parent->add<Particles>(effects::starBurst(18, 620)).at(0, 90);
     const auto ring = parent->add<Particles>(effects::ring(900));
     const auto ward = parent->add<Particles>(effects::ring(520)).tinted(rgb(0x50abff));
@@ -80,7 +81,9 @@ Ref<Animator> addForge(const Ref<Node>& parent, const Ref<Node>& anvil) {
 }
 
 void addOverlay(EnchantView& view, const Ref<Node>& popUps) {
-    view.overlay = popUps->add<Fill>(rgb(0x06040c)).named("enchantResult").atDepth(-1).hidden();
+    view.overlay = popUps->add<Fill>(rgb(0x06040c)).named("enchantResult").spanning(Span::Both).atDepth(-1).hidden();
+    // The forge is the mine's own floor, darkened, with the jewel on its stand; its controls are out of sight.
+    view.overlay->add<Sprite>("bg_jewel_mine").tinted(grey(0.32f)).spanning(Span::Cover);
     view.overlay->add<Sprite>("fx_glow").sized(1300, 900).tinted(rgb(0x4a3878, 0.5f));
     view.resultBackground = view.overlay->add();
     view.light = effects::addRays(view.resultBackground, 820).named("successLight");

@@ -80,10 +80,9 @@ void JewelCatchManager::showMining(bool mining) {
     StopAnimation();
     if (mining) run(kMiners, ShowAnimation());
 
-    const int grade = User::Instance().Current_Jewel;
-    const bool ready = !mining && isJewel(grade);
-    view_.exchange.setEnabled(ready);
-    view_.enchant.setEnabled(ready && grade != kBestJewel);
+    // Without a jewel too: what the mine holds once mining has ended is for the server to say.
+    view_.exchange.setEnabled(!mining);
+    view_.enchant.setEnabled(!mining && User::Instance().Current_Jewel != kBestJewel);
 }
 
 Sequence JewelCatchManager::SetTimeRemain_SpinTime(std::int64_t seconds) {
@@ -120,6 +119,11 @@ void JewelCatchManager::RequestJewelChange() {
 
 void JewelCatchManager::OkayTwoButtonPopUp() {
     send(MakeCode::RequestChangeJewel());
+}
+
+void JewelCatchManager::CloseOneButtonPopUP() {
+    // Not before it has opened: a touch meant for the pop-up it replaced must not close it.
+    if (!view_.oneButtonPopUp->moving()) closeWithClick(view_.oneButtonPopUp);
 }
 
 void JewelCatchManager::SuccessJewelChange() {

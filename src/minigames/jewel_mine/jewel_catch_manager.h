@@ -33,7 +33,7 @@ private:
     void OkayTwoButtonPopUp();
     void CloseTwoButtonPopUP() { closeWithClick(view_.twoButtonPopUp); }
     void RequestJewelLevelUp() { enchant_.ShowEnchant_PopUp(); }
-    void CloseOneButtonPopUP() { closeWithClick(view_.oneButtonPopUp); }
+    void CloseOneButtonPopUP();
     void ShowJewelGradePopUp_Select() { openWithClick(view_.gradePopUp); }
     void CloseJewelGradePopUp() { closeWithClick(view_.gradePopUp); }
     void CloseJewelGradePopUp_Event() { CloseJewelGradePopUp(); }

@@ -58,11 +58,14 @@ std::vector<Track> shoulderDance(const Puppet& puppet) {
             turns(puppet.right.leg, {0, 30, 0})};
 }
 
+/// A dancer that faces left holds its prop away from the wheel.
 RouletteSkeletonAniLeft addDancer(const Ref<Node>& parent, const std::string& name, Vec2 place, float delay,
-                                  std::vector<Track> (*dance)(const Puppet&)) {
+                                  std::vector<Track> (*dance)(const Puppet&), bool facesLeft = false) {
     constexpr float kBelowStage = -720;
+    // Small enough to dance beside the wheel and above the start button, never over them.
+    constexpr float kScale = 0.78f;
     const Puppet puppet = addPuppet(parent, name);
-    puppet.root.at(place.x, kBelowStage).hidden();
+    puppet.root.at(place.x, kBelowStage).scaled(facesLeft ? -kScale : kScale, kScale).hidden();
     Clip clip{.seconds = kSeconds, .tracks = dance(puppet)};
     clip.tracks.push_back({puppet.root,
                            Property::Y,
@@ -78,9 +81,10 @@ RouletteSkeletonAniLeft addDancer(const Ref<Node>& parent, const std::string& na
 }  // namespace
 
 std::vector<RouletteSkeletonAniLeft> addDancers(const Ref<Node>& parent) {
-    return {addDancer(parent, "elder", {-456, -280}, 0.1f, shoulderDance),
-            addDancer(parent, "farmhand", {-236, -308}, 0, drumDance),
-            addDancer(parent, "maiden", {430, -300}, 0.05f, fanDance)};
+    // The farmhand's drum swings behind the elder, not over his face.
+    return {addDancer(parent, "farmhand", {-384, -308}, 0, drumDance, true),
+            addDancer(parent, "elder", {-480, -290}, 0.1f, shoulderDance),
+            addDancer(parent, "maiden", {458, -56}, 0.05f, fanDance)};
 }
 
 }  // namespace darov

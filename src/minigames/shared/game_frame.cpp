@@ -17,12 +17,16 @@ GameFrame addGameFrame(const Ref<Node>& parent, std::string title) {
     constexpr float kHintHeight = 48;
     const TopBar top = addTopBar(parent, std::move(title), false);
     GameFrame frame{.bar = top.root, .back = top.back};
-    frame.starChip = top.root->add<Counter>("icon_starchip", 250, true).at(325, 2);
+    frame.starChip = top.root->add<Counter>("icon_starchip", 250, true).at(325, 2).anchored(edge::kRight);
     frame.starChip->label.named("starChips");
-    frame.howTo = addButton(top.root, "게임 방법", ButtonLook::Wood, {156, 54}).at(546, 2);
+    frame.howTo = addButton(top.root, "게임 방법", ButtonLook::Wood, {156, 54}).at(546, 2).anchored(edge::kRight);
     frame.showStarChips();
 
-    const auto strip = parent->add<Sprite>("panel_bar_bottom").sized(kDesignSize.x, kHintHeight).atDepth(50);
+    const auto strip = parent->add<Sprite>("panel_bar_bottom")
+                           .sized(kDesignSize.x, kHintHeight)
+                           .atDepth(50)
+                           .anchored(edge::kBottom)
+                           .spanning(Span::Width);
     strip.at(0, (kHintHeight - kDesignSize.y) / 2);
     frame.hint = strip->add<Label>("", style::body(21)).named("hint").at(0, -3).sized(1200, 0);
     return frame;

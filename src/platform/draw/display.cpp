@@ -3,6 +3,7 @@
 #include "platform/draw/canvas.h"
 #include "platform/draw/catalogue.h"
 #include "platform/draw/sdl.h"
+#include "platform/host/frame_pace.h"
 #include "platform/host/host.h"
 #include "platform/scene/node.h"
 #include "platform/scene/screen.h"
@@ -145,6 +146,18 @@ void Display::submit() {
 
 void Display::present() {
     SDL_RenderPresent(device_->renderer.get());
+}
+
+std::chrono::microseconds Display::paceToDisplay() {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(device_->window.get());
+    const double hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+    SDL_RendererInfo info{};
+    const bool synced = SDL_GetRendererInfo(device_->renderer.get(), &info) == 0 &&
+                        (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && hz > 0;
+    // Only a renderer on OpenGL can be told to wait several refreshes; on others the loop's sleep paces them.
+    if (synced && SDL_GL_GetCurrentContext()) SDL_GL_SetSwapInterval(refreshesPerFrame(hz));
+    return shortestFrame(hz, synced);
 }
 
 Image Display::capture() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "platform/draw/image.h"
@@ -24,6 +25,10 @@ public:
     const Canvas& record();
     void submit();
     void present();
+
+    /// Has the window wait for as many of its display's refreshes a frame as come nearest 60 frames a second, and
+    /// returns the least time that the loop must still give a frame.
+    std::chrono::microseconds paceToDisplay();
 
     /// Draws a frame and reads it back.
     Image capture();

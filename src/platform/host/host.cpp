@@ -100,10 +100,13 @@ void Host::changeScene() {
     endScene();
     sceneIndex_ = *std::exchange(nextScene_, std::nullopt);
     logInfo("scene {}", sceneName());
-    screen().stretched = screen().spills = false;
+    screen().stretched = false;
+    screen().spills = true;
     screen().surround = catalogue().picture("bg_wood");
     guarded(sceneName(), [this] {
         scene_ = scenes_[sceneIndex_].make();
+        // So that start() finds the nodes where they will be seen.
+        fitToWindow();
         scene_->start();
     });
     notify(&Behaviour::onSceneStart);
@@ -122,7 +125,12 @@ void Host::step(double seconds) {
     scheduler_.resumeDue();
     guarded("an animation", [this] { root().advanceTree(deltaTime_); });
     root().tidyTree();
+    fitToWindow();
     std::erase_if(behaviours_, [](const auto& behaviour) { return !behaviour; });
+}
+
+void Host::fitToWindow() {
+    root().fitTree(screen().spills ? screen().room() : Vec2{0});
 }
 
 void Host::pollNetwork() {

@@ -128,6 +128,8 @@ private:
 
     void pollNetwork();
     void changeScene();
+    /// Moves and grows the nodes that follow the window's edges.
+    void fitToWindow();
     void notify(void (Behaviour::*hook)());
 
     HostOptions options_;

@@ -9,6 +9,7 @@
 #include "platform/draw/display.h"
 #include "platform/draw/sdl.h"
 #include "platform/host/host.h"
+#include "platform/host/ibus_road.h"
 #include "platform/host/log.h"
 #include "platform/scene/input.h"
 #include "platform/scene/screen.h"
@@ -17,9 +18,6 @@ namespace darov {
 namespace {
 
 using namespace std::chrono;
-
-// A little under 1/60 s, so that on a 60 Hz display the wait for vertical sync sets the pace.
-constexpr auto kShortestFrame = microseconds(16'000);
 
 DateTime systemTime() {
     return DateTime::fromEpochMilliseconds(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
@@ -32,19 +30,16 @@ int systemUtcOffset() {
     return static_cast<int>(local.tm_gmtoff);
 }
 
-std::optional<EditKey> editKey(SDL_Keycode key) {
-    switch (key) {
-        case SDLK_BACKSPACE: return EditKey::Backspace;
-        case SDLK_DELETE: return EditKey::Delete;
-        case SDLK_LEFT: return EditKey::Left;
-        case SDLK_RIGHT: return EditKey::Right;
-        case SDLK_HOME: return EditKey::Home;
-        case SDLK_END: return EditKey::End;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: return EditKey::Enter;
-        default: return std::nullopt;
+/// SDL's own way to the input method.
+class SdlRoad : public TextRoad {
+public:
+    void start(const PointArea& area) override {
+        const SDL_Rect rect{area.x, area.y, area.width, area.height};
+        SDL_SetTextInputRect(&rect);
+        SDL_StartTextInput();
     }
-}
+    void stop() override { SDL_StopTextInput(); }
+};
 
 class Window {
 public:
@@ -59,10 +54,13 @@ public:
 
     void run() {
         auto lastFrame = steady_clock::now();
+        shortestFrame_ = display_.paceToDisplay();
         while (!host_.quitting()) {
             const auto thisFrame = steady_clock::now();
             measure();
+            if (ibus_) ibus_->pump();
             for (SDL_Event event; SDL_PollEvent(&event);) {
+                if (std::exchange(takenKeyDown_, false) && event.type == SDL_KEYDOWN) continue;
                 guarded("an input event", [&] { handle(event); });
                 followFocus();
             }
@@ -74,7 +72,7 @@ public:
                 display_.submit();
                 display_.present();
             }
-            std::this_thread::sleep_until(thisFrame + kShortestFrame);
+            std::this_thread::sleep_until(thisFrame + shortestFrame_);
         }
     }
 
@@ -98,6 +96,9 @@ private:
             case SDL_QUIT: return host_.quit();
             case SDL_WINDOWEVENT: return handle(event.window);
             case SDL_KEYDOWN: return handle(event.key);
+            case SDL_SYSWMEVENT:
+                if (ibus_) takenKeyDown_ = ibus_->take(event);
+                return;
             case SDL_MOUSEMOTION: return input.move(toDesign(event.motion.x, event.motion.y));
             case SDL_MOUSEWHEEL: return input.wheel(input.pointer(), event.wheel.preciseY - event.wheel.preciseX);
             case SDL_MOUSEBUTTONDOWN:
@@ -106,18 +107,18 @@ private:
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button == SDL_BUTTON_LEFT) input.release(toDesign(event.button.x, event.button.y));
                 return;
-            case SDL_TEXTINPUT:
-                if (typingInto_) typingInto_->insert(event.text.text);
-                return;
-            case SDL_TEXTEDITING:
-                if (typingInto_) typingInto_->compose(event.edit.text);
-                return;
-            default: return;
+            default: return typing_.handle(event);
         }
     }
 
     void handle(const SDL_WindowEvent& event) {
+        if (ibus_ && (event.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.event == SDL_WINDOWEVENT_FOCUS_LOST)) {
+            ibus_->windowFocused(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        }
         if (event.event == SDL_WINDOWEVENT_MINIMIZED) host_.pause();
+        if (event.event == SDL_WINDOWEVENT_DISPLAY_CHANGED || event.event == SDL_WINDOWEVENT_SHOWN) {
+            shortestFrame_ = display_.paceToDisplay();
+        }
         if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED ||
             event.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
             host_.resume();
@@ -128,31 +129,23 @@ private:
         const SDL_Keycode key = event.keysym.sym;
         if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
             if (!event.repeat) host_.back();
-        } else if (typingInto_ && key == SDLK_v && (event.keysym.mod & KMOD_CTRL)) {
-            if (const Owned<char, SDL_free> text{SDL_GetClipboardText()}) typingInto_->insert(text.get());
-        } else if (const auto edit = editKey(key); edit && typingInto_) {
-            typingInto_->edit(*edit);
+        } else {
+            typing_.handle(SDL_Event{.key = event});
         }
     }
 
-    // Stopping also makes the input method forget a syllable that the field has already taken.
-    void followFocus() {
-        const Ref<TextTarget> focused = host_.input().focused();
-        if (focused == typingInto_ && static_cast<bool>(focused) == static_cast<bool>(SDL_IsTextInputActive())) return;
-        typingInto_ = focused;
-        SDL_StopTextInput();
-        if (!focused) return;
-        const Rect field = (host_.screen().toWindow() * focused->toScreen()).apply(focused->bounds());
-        const auto points = [this](float pixels) { return static_cast<int>(pixels / pixelsPerPoint_); };
-        const SDL_Rect area{points(field.min.x), points(field.min.y), points(field.size().x), points(field.size().y)};
-        SDL_SetTextInputRect(&area);
-        SDL_StartTextInput();
-    }
+    void followFocus() { typing_.followFocus(pixelsPerPoint_); }
 
     Host& host_;
     Display display_;
     float pixelsPerPoint_ = 1;
-    Ref<TextTarget> typingInto_;
+    microseconds shortestFrame_{16'000};
+    SdlRoad sdlRoad_;
+    const std::unique_ptr<IbusRoad> ibus_ =
+        IbusRoad::open(display_.window(), [this](const SDL_Event& event) { handle(event); });
+    /// The input method took the key whose key down SDL sends next.
+    bool takenKeyDown_ = false;
+    Typing typing_{host_, ibus_ ? static_cast<TextRoad&>(*ibus_) : sdlRoad_};
 };
 
 }  // namespace

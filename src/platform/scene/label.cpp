@@ -60,6 +60,16 @@ float alignment(Align align) {
     return static_cast<float>(align) / 2;
 }
 
+// Letters in a picture stretched more one way than the other take the lesser stretch both ways: they shrink evenly
+// about the label's position, keep to the room they were given, and are never squeezed.
+Transform evenly(const Transform& toWindow) {
+    const float across = length(toWindow.xAxis);
+    const float up = length(toWindow.yAxis);
+    if (across <= 0 || up <= 0 || std::abs(across - up) <= 1e-4f * std::max(across, up)) return toWindow;
+    const float least = std::min(across, up);
+    return {toWindow.xAxis * (least / across), toWindow.yAxis * (least / up), toWindow.origin};
+}
+
 }  // namespace
 
 Label::Label(std::string text, const TextStyle& style) : text_(std::move(text)) {
@@ -124,7 +134,7 @@ Rect Label::bounds() const {
 
 void Label::draw(Canvas& canvas, const Transform& toWindow, Color inherited) const {
     const Layout& laid = layout();
-    const Transform fromTopLeft = toWindow * Transform{.origin = bounds().at({0, 1})};
+    const Transform fromTopLeft = evenly(toWindow) * Transform{.origin = bounds().at({0, 1})};
     if (style_.outline > 0) {
         const Lettering rim =
             canvas.lettering(fromTopLeft, laid.fontSize, style_.outline * laid.fontSize / style_.size);

@@ -49,7 +49,7 @@ bool Node::shown() const {
 }
 
 Transform Node::toParent() const {
-    Transform map{{scale.x, 0}, {0, scale.y}, parent_ ? position * parent_->unit : position};
+    Transform map{{scale.x, 0}, {0, scale.y}, (parent_ ? position * parent_->unit : position) + edgeShift_};
     if (rotation.y != 0) map.xAxis.x *= std::cos(toRadians(rotation.y));
     if (rotation.x != 0) map.yAxis.y *= std::cos(toRadians(rotation.x));
     if (rotation.z != 0) {
@@ -123,6 +123,36 @@ void Node::tidyTree() {
     for (const auto& child : children_) {
         if (!child->children_.empty()) child->tidyTree();
     }
+}
+
+void Node::fitTree(Vec2 room) {
+    fitTree(room, {});
+}
+
+void Node::fitTree(Vec2 room, const Transform& parentToScreen) {
+    if (destroyed_) return;
+    // Design pixels to the parent's, and to the node's own: turns and flips do not change how far an edge moved.
+    const Vec2 parentZoom{length(parentToScreen.xAxis), length(parentToScreen.yAxis)};
+    const auto within = [&](Vec2 zoom) {
+        return Vec2{zoom.x > 0 ? room.x / zoom.x : 0, zoom.y > 0 ? room.y / zoom.y : 0};
+    };
+    edgeShift_ = anchor * within(parentZoom);
+    if (span != Span::None) fitSpan(within(parentZoom * Vec2{std::abs(scale.x), std::abs(scale.y)}));
+    const Transform toScreen = parentToScreen * toParent();
+    for (const auto& child : children_) child->fitTree(room, toScreen);
+}
+
+void Node::fitSpan(Vec2 room) {
+    if (size != spanFitted_) spanBase_ = size;
+    Vec2 wanted = spanBase_;
+    if (span == Span::Width || span == Span::Both) wanted.x += 2 * room.x;
+    if (span == Span::Height || span == Span::Both) wanted.y += 2 * room.y;
+    if (span == Span::Cover && spanBase_.x > 0 && spanBase_.y > 0) {
+        wanted =
+            spanBase_ * std::max((spanBase_.x + 2 * room.x) / spanBase_.x, (spanBase_.y + 2 * room.y) / spanBase_.y);
+    }
+    if (wanted != size) resize(wanted);
+    spanFitted_ = size;
 }
 
 void Node::drawTree(Canvas& canvas, const Transform& parentToWindow, Color inherited) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -37,6 +38,22 @@ struct Drag {
     Weak<Node> source;
 };
 
+/// Which sides of the window a node keeps to: -1 is the left or bottom edge, 1 the right or top one.
+namespace edge {
+inline constexpr Vec2 kLeft{-1, 0};
+inline constexpr Vec2 kRight{1, 0};
+inline constexpr Vec2 kTop{0, 1};
+inline constexpr Vec2 kBottom{0, -1};
+inline constexpr Vec2 kTopLeft{-1, 1};
+inline constexpr Vec2 kTopRight{1, 1};
+inline constexpr Vec2 kBottomLeft{-1, -1};
+inline constexpr Vec2 kBottomRight{1, -1};
+}  // namespace edge
+
+/// How a node grows with a window that shows more than the design area. `Cover` keeps its shape and grows until it
+/// covers the window, as a background does.
+enum class Span : std::uint8_t { None, Width, Height, Both, Cover };
+
 /// A weak handle to a node. Its setters return the handle, so that a view reads as a description of the screen:
 ///
 ///     view.title = panel->add<Label>("상점", kTitleStyle).at(0, 200).named("title");
@@ -63,6 +80,9 @@ public:
     Ref glowing() const { return set(&T::additive, true); }
     Ref clipping() const { return set(&T::clips, true); }
     Ref coveringSurround() const { return set(&T::coversSurround, true); }
+    /// See Node::anchor: `.anchored(edge::kTopLeft)`.
+    Ref anchored(Vec2 edges) const { return set(&T::anchor, edges); }
+    Ref spanning(Span axes) const { return set(&T::span, axes); }
     Ref hidden() const { return set(&T::visible, false); }
     Ref named(std::string name) const { return set(&T::name, std::move(name)); }
     Ref tagged(std::string tag) const { return set(&T::tag, std::move(tag)); }
@@ -127,6 +147,12 @@ public:
     bool clips = false;
     /// Its own picture may reach past the design area, over the surround of a wider window: for backdrops.
     bool coversSurround = false;
+    /// Where the window shows more than the design area, the node moves with the edges named here and keeps its
+    /// distance to them, instead of to the design area's. A node laid out for 1280x720 at the top right is anchored
+    /// {1, 1} and ends in the window's top right. Not for a node whose ancestor already follows an edge on that axis.
+    Vec2 anchor{0};
+    /// Grows by what the window shows beyond the design area, on each side, along these axes.
+    Span span = Span::None;
 
     bool touchable = false;
     /// Added to the bounds' corners for touches: {{-8, -8}, {8, 8}} reaches 8 pixels further all round.
@@ -182,9 +208,11 @@ public:
     void tintTo(Color target, float seconds, Ease ease = Ease::Linear);
     void stopTweens() { tweens_.clear(); }
 
-    /// The host's two passes of a frame: animations move on, then the tree is put in drawing order.
+    /// The host's passes of a frame: animations move on, the tree is put in drawing order, then fitted to the window.
     void advanceTree(float seconds);
     void tidyTree();
+    /// Applies anchor and span for a window that shows `room` more design pixels on each side than the design area.
+    void fitTree(Vec2 room);
     void drawTree(Canvas& canvas, const Transform& parentToWindow, Color inherited) const;
 
 protected:
@@ -216,12 +244,19 @@ private:
     };
 
     void adopt(std::unique_ptr<Node> child);
+    void fitTree(Vec2 room, const Transform& parentToScreen);
+    void fitSpan(Vec2 room);
     void startTween(float& value, float target, float seconds, Ease ease);
     Ref<Node> findBy(std::string Node::* field, std::string_view wanted) const;
 
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<Tween> tweens_;
+    /// What anchor adds to the position, in the parent's pixels.
+    Vec2 edgeShift_{0};
+    /// The size that the view gave a spanning node, and the one fitTree() gave it.
+    Vec2 spanBase_{0};
+    Vec2 spanFitted_{-1};
     unsigned childrenAdded_ = 0;
     unsigned age_ = 0;
     bool destroyed_ = false;

@@ -60,7 +60,7 @@ void Sprite::draw(Canvas& canvas, const Transform& toWindow, Color inherited) co
 }
 
 Ref<Fill> addShade(Node& parent, Color color) {
-    return parent.add<Fill>(color, kDesignSize * 2.f).coveringSurround();
+    return parent.add<Fill>(color, kDesignSize * 2.f).spanning(Span::Both).coveringSurround();
 }
 
 void Fill::draw(Canvas& canvas, const Transform& toWindow, Color inherited) const {

@@ -1,5 +1,6 @@
 #include "standin/web/album.h"
 
+#include <filesystem>
 #include <utility>
 
 #include <fmt/core.h>
@@ -32,6 +33,14 @@ std::optional<std::string> Album::find(const std::string& id) {
 std::optional<std::string> Album::takeUpload() {
     const std::scoped_lock lock(mutex_);
     return std::exchange(unreported_, false) ? std::optional(latestId_) : std::nullopt;
+}
+
+void Album::carryOver(const std::string& from, const std::string& to) {
+    if (from == to || to.empty() || to.size() > kLongestId || directory_.empty()) return;
+    const std::scoped_lock lock(mutex_);
+    if (readFile(pathOf(to))) return;
+    if (const auto png = readFile(pathOf(from)); png && replaceFile(pathOf(to), *png))
+        std::filesystem::remove(pathOf(from));
 }
 
 std::string Album::pathOf(const std::string& id) const {

@@ -16,6 +16,8 @@ public:
     std::optional<std::string> find(const std::string& id);
     /// The id of the photo stored since the last call.
     std::optional<std::string> takeUpload();
+    /// Gives a new id the photo of the old one, unless it has one of its own.
+    void carryOver(const std::string& from, const std::string& to);
 
 private:
     std::string pathOf(const std::string& id) const;

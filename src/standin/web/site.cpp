@@ -145,4 +145,8 @@ std::optional<std::string> Site::takeUpload() {
     return parts_->album.takeUpload();
 }
 
+void Site::carryPhoto(const std::string& from, const std::string& to) {
+    parts_->album.carryOver(from, to);
+}
+
 }  // namespace darov::standin

@@ -24,6 +24,8 @@ public:
     bool takeVerification();
     /// The id of the photo uploaded since the last call.
     std::optional<std::string> takeUpload();
+    /// The one account is whoever signs in, so its photo follows it to a new id.
+    void carryPhoto(const std::string& from, const std::string& to);
 
 private:
     struct Parts;

@@ -1,12 +1,12 @@
 #include "startup/rooms/room_creation.h"
 
+#include <span>
+
 #include "core/net/make_code.h"
 #include "core/sound/sound.h"
 #include "platform/host/host.h"
 #include "platform/host/text.h"
 #include "platform/scene/markup.h"
-
-#include <span>
 
 namespace darov {
 namespace {

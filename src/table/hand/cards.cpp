@@ -32,6 +32,7 @@ void Cards::dress(const Ref<Sprite>& card) const {
 }
 
 Vec2 Cards::pointOf(int seat, int index, int count) const {
+    if (count == 3 && slotOf(seat) == kOwnSlot) return kOwnThreeCardPosition[index];
     const auto& points = index == 0 ? firstCardPosition : index == count - 1 ? secondCardPosition : middleCardPosition;
     return points[slotOf(seat)];
 }

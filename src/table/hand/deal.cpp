@@ -40,7 +40,6 @@ void Deal::beginRound() {
     hand.round = {};
     hand.isGameDrawing = true;
     table.turns.clear();
-    table.leaving.isSendExit = false;
     for (User* player : room.users.taken()) {
         if (isInHand(player)) player->bettingState = kNotActed;
         table.seats.setWaiting(player->seat, !player->isPlaying);
@@ -138,11 +137,19 @@ Sequence Deal::openThreeCardHand() {
 Sequence Deal::openRegame() {
     co_await dealRound(1);
     co_await wait(0.5);
-    if (!isInHand(&my)) co_return;
-
-    table.cards.flip(table.cards.of(my.seat)[0], my.cardNum[0]);
-    co_await wait(0.05);
-    table.hiddenCard.openSoon(1);
+    const bool playing = isInHand(&my);
+    if (playing) {
+        table.cards.flip(table.cards.of(my.seat)[0], my.cardNum[0]);
+        co_await wait(0.05);
+    }
+    // A three-card room's re-game squeezes its third card, dealt after the two that are shown.
+    if (!hand.isThreeCard()) {
+        if (playing) table.hiddenCard.openSoon(1);
+        co_return;
+    }
+    if (playing) table.cards.flip(table.cards.of(my.seat)[1], my.cardNum[1]);
+    co_await wait(0.25);
+    co_await dealRound(2, true);
 }
 
 Sequence Deal::dealLastCard() {

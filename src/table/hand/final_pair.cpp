@@ -27,6 +27,7 @@ void FinalPair::showResultCardSelect(float remainTime) {
     table.kickVote.removeKickopup();
     const int best = defaultPair(my.cardNum);
     fillPanels(best);
+    table.jokboBoard.makeWayForChoice(true);
     view_.popUp->show();
     run(chooseWhenTimeIsUp(best, remainTime));
 }
@@ -58,6 +59,7 @@ void FinalPair::choose(int pair) {
 
 void FinalPair::clear() {
     halt();
+    if (view_.popUp->visible) table.jokboBoard.makeWayForChoice(false);
     view_.popUp->hide();
     table.sound.stopTimer();
 }

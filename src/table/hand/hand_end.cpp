@@ -19,7 +19,7 @@ constexpr const char* kShortOfMoney = "보유금액이 부족하여 방에서 �
 HandEnd::HandEnd(Table& owner) : TableFeature(owner), rechargeCount_(my.recharge) {}
 
 void HandEnd::showWinner() {
-    table.leaving.isSendExit = false;
+    closingDue_ = true;
     send(MakeCode::RequestGameRoomJackpotInfo());
     run(showOutcome());
 }
@@ -56,8 +56,7 @@ void HandEnd::showWinnerSeat() {
     seat.jokboBack->hide();
     seat.winnerBack.scaled(1.5f)->show();
     seat.winnerBack->scaleTo(1.f, 0.3f, Ease::OutBack);
-    seat.winNormalPTCObj->play();
-    if (bigPot) seat.winBigPTCOBJ->play();
+    (bigPot ? seat.winBigPTCOBJ : seat.winNormalPTCObj)->play();
     const User* winner = room.users[room.winnerSeat];
     seat.winMoneyText.faded(0)->setText(winner ? moneyText(winner->obtainAsset) : "");
     runAfter(bigPot ? 1 : 0.75f, CCFadeIn::action(seat.winMoneyText, 0.25f));
@@ -81,15 +80,16 @@ void HandEnd::showLosses(const User& player) {
     // Recharged money is counted up once the table is clear.
     if (!player.isFreeCharge) table.seats.showMoney(player);
 
+    if (player.seat != room.winnerSeat && player.isAllin && (player.asset == 0 || player.isFreeCharge)) {
+        seat.jokboBack->hide();
+        seat.showAllinLost(player.ddaengMoney != 0);
+    }
     if (player.ddaengMoney != 0) {
         seat.jokboBack->hide();
         seat.ddangSpriteObj->setSprite(player.isAllin ? "ingame_img_ad" : "ingame_img_daengbg");
         seat.ddangMoneyText->setText("-" + moneyText(player.ddaengMoney));
         seat.ddangSpriteObj.faded(0)->show();
         runAction(CCFadeIn::action(seat.ddangSpriteObj, 0.25f));
-    } else if (player.seat != room.winnerSeat && player.isAllin && (player.asset == 0 || player.isFreeCharge)) {
-        seat.jokboBack->hide();
-        seat.allinSpriteObj->show();
     }
 }
 
@@ -119,7 +119,6 @@ Sequence HandEnd::linger() {
 
 void HandEnd::initGame() {
     table.clearHand();
-    table.leaving.isSendExit = false;
     table.regame.declineOpenOffer();
     if (room.winnerSeat != kNoSeat) {
         table.pot.clear();
@@ -130,7 +129,17 @@ void HandEnd::initGame() {
     }
 }
 
+void HandEnd::cutShort() {
+    const bool closing = std::exchange(closingDue_, false);
+    initGame();
+    if (!closing) return;
+    // The rest of the display is lost, but not a departure that it would have made.
+    if (isRechargeGiven() && rechargeEndsStay(table.ChannelNum)) table.leaving.leaveAfterRecharge();
+    table.leaving.leaveIfDue();
+}
+
 void HandEnd::close() {
+    closingDue_ = false;
     for (const User* player : room.users.taken()) {
         table.seats.showMedal(*player);
         if (!player->isFreeCharge) continue;
@@ -155,7 +164,7 @@ Sequence HandEnd::setMoneyTextAni(int seat) {
 }
 
 void HandEnd::showRecharge() {
-    if (my.recharge >= rechargeCount_) {
+    if (!isRechargeGiven()) {
         if (room.winnerSeat != kNoSeat && my.asset < room.seedMoney) table.notices.showPopUp(kShortOfMoney);
     } else if (rechargeEndsStay(table.ChannelNum)) {
         table.notices.showPopUp(kShortOfMoney);

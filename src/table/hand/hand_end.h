@@ -12,6 +12,8 @@ public:
     void showWinner();
     /// Clears the table and arranges for the ready request. After a draw the pot stays for the re-game.
     void initGame();
+    /// The same when a pause cuts the display short.
+    void cutShort();
 
 private:
     Sequence showOutcome();
@@ -23,9 +25,12 @@ private:
     void close();
     Sequence setMoneyTextAni(int seat);
     void showRecharge();
+    bool isRechargeGiven() const { return my.recharge < rechargeCount_; }
 
     /// Free recharges left when the player was last told.
     int rechargeCount_;
+    /// A result is being shown, and its closing steps have not been taken.
+    bool closingDue_ = false;
 };
 
 }  // namespace darov::table

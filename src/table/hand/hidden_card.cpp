@@ -9,14 +9,13 @@ namespace {
 
 constexpr const char* kSqueeze = "showHiddenCard";
 constexpr float kRestingScale = 0.83f;
-constexpr Vec2 kRestingPoint = secondCardPosition[kOwnSlot];
 
 constexpr float kSqueezeSeconds = 10;
 constexpr float kSqueezeTurnSeconds = 13.5f;
 /// The cover follows the finger at half its speed, and comes off once it is past either of these.
 constexpr float kUnitsPerPixel = 0.005f;
-constexpr float kOpensRightOf = 8.29f;
-constexpr float kOpensBelow = 1.9f;
+constexpr float kOpensRightward = 0.3f;
+constexpr float kOpensDownward = 0.4f;
 
 }  // namespace
 
@@ -37,6 +36,8 @@ std::array<Ref<Node>, 3> HiddenCard::hint() const {
 
 void HiddenCard::openSoon(int index) {
     index_ = index;
+    restingPoint_ = table.cards.pointOf(my.seat, index, index + 1);
+    squeezePoint_ = kSqueezePosition + (restingPoint_ - secondCardPosition[kOwnSlot]);
     isCovered_ = true;
     alreadyShowHiddenCardNextBetting_ = false;
     after(0.2, [this] {
@@ -56,7 +57,7 @@ void HiddenCard::fadeAllinMark(float opacity) {
 }
 
 void HiddenCard::coverCard() const {
-    view_.hiddenCardCoverObj.at(kRestingPoint).scaled(kRestingScale).faded(1)->show();
+    view_.hiddenCardCoverObj.at(restingPoint_).scaled(kRestingScale).faded(1)->show();
 }
 
 void HiddenCard::showFace() const {
@@ -74,8 +75,12 @@ Sequence HiddenCard::showHiddenCard() {
     const Ref<Sprite>& cover = view_.hiddenCardCoverObj;
     isShowHiddenCard_ = true;
     announce();
-    view_.hiddenFingerSprite.at(kFingerPosition).scaled(1).turned(0);
-    view_.hiddenArrowSprite.at(kArrowPosition);
+    const Vec2 shift = squeezePoint_ - kSqueezePosition;
+    view_.hiddenFingerSprite.at(kFingerPosition + shift).scaled(1).turned(0);
+    view_.hiddenArrowSprite.at(kArrowPosition + shift);
+    view_.hiddenHandBackSprite.at(kPalmPosition + shift);
+    view_.hiddenCardBackSprite.at(squeezePoint_);
+    view_.hiddenCardLightPTC.at(squeezePoint_);
     for (const Ref<Node>& part : hint()) part.faded(0)->show();
     coverCard();
     co_await wait(0.2);
@@ -83,7 +88,7 @@ Sequence HiddenCard::showHiddenCard() {
     view_.hiddenCardBackSprite.faded(0)->show();
     runAction(CCFadeTo::action(view_.hiddenCardBackSprite, 1, 0.3f));
     runAction(CCEaseOut::action(CCScaleTo::action(cover, 1.f, 0.3f), 5));
-    runAction(CCEaseOut::action(CCMoveTo::action(cover, kSqueezePosition, 0.3f), 5));
+    runAction(CCEaseOut::action(CCMoveTo::action(cover, squeezePoint_, 0.3f), 5));
     for (const Ref<Node>& part : hint()) runAction(CCFadeIn::action(part, 0.15f));
     co_await wait(0.3);
 
@@ -119,13 +124,13 @@ void HiddenCard::dragCover(Vec2 pixels) {
     if (!isShowHiddenCard_) return;
     Vec2& cover = view_.hiddenCardCoverObj->position;
     cover += pixels * kUnitsPerPixel;
-    cover = {std::max(cover.x, kSqueezePosition.x), std::min(cover.y, kSqueezePosition.y)};
+    cover = {std::max(cover.x, squeezePoint_.x), std::min(cover.y, squeezePoint_.y)};
 
-    const Vec2 pushed = cover - kSqueezePosition;
-    view_.hiddenFingerSprite.at(kFingerPosition + pushed * Vec2{0.4f, 0.1f})
-        .scaled(1, cover.y / kSqueezePosition.y)
+    const Vec2 pushed = cover - squeezePoint_;
+    view_.hiddenFingerSprite.at(kFingerPosition + (squeezePoint_ - kSqueezePosition) + pushed * Vec2{0.4f, 0.1f})
+        .scaled(1, cover.y / squeezePoint_.y)
         .turned(-20 * pushed.x);
-    if (cover.x > kOpensRightOf || cover.y < kOpensBelow) removeHiddenCard();
+    if (pushed.x > kOpensRightward || -pushed.y > kOpensDownward) removeHiddenCard();
 }
 
 void HiddenCard::removeHiddenCard() {
@@ -145,7 +150,7 @@ Sequence HiddenCard::reveal() {
 
     runAction(CCFadeTo::action(view_.hiddenCardBackSprite, 0, 0.3f));
     if (!my.isDie) {
-        runAction(CCEaseIn::action(CCMoveTo::action(card(), kRestingPoint, 0.5f), 7));
+        runAction(CCEaseIn::action(CCMoveTo::action(card(), restingPoint_, 0.5f), 7));
         runAction(CCEaseIn::action(CCScaleTo::action(card(), kRestingScale, 0.5f), 5));
     }
     table.jokboBoard.setJokboBoard();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "table/rules/seat_rules.h"
 #include "table/table_feature.h"
 #include "table/view/card_views.h"
+#include "table/view/layout.h"
 
 namespace darov::table {
 
@@ -47,6 +49,8 @@ private:
     SqueezeView view_;
     MadeHands madeHands_;
     int index_ = 1;
+    Vec2 restingPoint_ = secondCardPosition[kOwnSlot];
+    Vec2 squeezePoint_ = kSqueezePosition;
     bool isShowHiddenCard_ = false;
     bool isCovered_ = false;
     bool alreadyShowHiddenCardNextBetting_ = false;

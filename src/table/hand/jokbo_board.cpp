@@ -13,7 +13,7 @@ constexpr int kNoRow = -1;
 
 JokboBoard::JokboBoard(Table& owner) : TableFeature(owner), view_(buildJokboBoard(table.view.space)) {
     view_.jokboButtonSprite.onTap(BIND(toggle));
-    view_.jokboSprite.onDrag([this](const Drag& finger) { drag(finger.delta.y); });
+    view_.jokboSprite.onDrag([this](const Drag& finger) { drag(finger); });
     showBoard(kShowJokbo.on());
 }
 
@@ -23,7 +23,7 @@ void JokboBoard::setJokboBoard() {
     // The board must not give away a card that is still being squeezed.
     if (table.hiddenCard.isCovered()) return;
 
-    const int row = boardRow(my.cardNum, hand.isThreeCard() && hand.isSecondCard && !room.drawGame);
+    const int row = boardRow(my.cardNum, hand.isThreeCard() && hand.isSecondCard);
     light(row);
     slideTo(boardListY(row));
 }
@@ -31,6 +31,10 @@ void JokboBoard::setJokboBoard() {
 void JokboBoard::clear() {
     light(kNoRow);
     if (!room.isPlaying) slideTo(kBoardRestingY);
+}
+
+void JokboBoard::makeWayForChoice(bool choosing) {
+    view_.jokboObj->show(!choosing && kShowJokbo.on());
 }
 
 void JokboBoard::toggle() {
@@ -45,10 +49,11 @@ void JokboBoard::showBoard(bool shown) const {
     view_.jokboButtonSprite->setSprite(shown ? "ingame_btn_jokbo_off" : "ingame_btn_jokbo_on");
 }
 
-void JokboBoard::drag(float pixels) {
+void JokboBoard::drag(const Drag& finger) {
     halt();
     float& y = view_.jokboBoardTextSpriteObj->position.y;
-    y = std::clamp(y + pixels / kUnit, kBoardLowestY, kBoardRestingY);
+    if (finger.total == finger.delta) dragFrom_ = y;
+    y = boardShownY(dragFrom_ + finger.total.y / kUnit);
 }
 
 void JokboBoard::light(int row) const {
@@ -56,7 +61,7 @@ void JokboBoard::light(int row) const {
 }
 
 void JokboBoard::slideTo(float y) {
-    runAction(CCEaseOut::action(CCMoveTo::action(view_.jokboBoardTextSpriteObj, {kBoardListX, y}, 1), 5));
+    runAction(CCEaseOut::action(CCMoveTo::action(view_.jokboBoardTextSpriteObj, {kBoardListX, boardShownY(y)}, 1), 5));
 }
 
 }  // namespace darov::table

@@ -12,15 +12,18 @@ public:
 
     void setJokboBoard();
     void clear();
+    /// The final pair's choice lies over most of the board: the rest of it would show cut-off names.
+    void makeWayForChoice(bool choosing);
 
 private:
     void toggle();
     void showBoard(bool shown) const;
-    void drag(float pixels);
+    void drag(const Drag& finger);
     void light(int row) const;
     void slideTo(float y);
 
     JokboBoardView view_;
+    float dragFrom_ = 0;
 };
 
 }  // namespace darov::table

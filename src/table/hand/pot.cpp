@@ -46,7 +46,7 @@ std::span<const Ref<Sprite>> Pot::takeChips(std::int64_t amount) {
 Vec2 Pot::scatter() {
     const auto below = [this](int limit) { return limit > 0 ? ran.between(0, limit - 1) : 0; };
     const auto across = static_cast<float>(below(below(600)));
-    const auto down = [&](int rows) { return 0.04f * static_cast<float>(below(rows) - 15); };
+    const auto down = [&](int rows) { return kPileRowStep * static_cast<float>(below(rows) - 15); };
     const int side = below(10);
     if (side >= 8) return {0.002f * (across - 300), down(30)};
     if (side <= 2) return {0.0018f * (across + 300), down(31)};
@@ -65,7 +65,7 @@ void Pot::showMovingChip(int seat, std::int64_t betMoney, bool sound) {
 void Pot::showTotalChip(std::int64_t totalMoney) {
     for (const Ref<Sprite>& chip : takeChips(totalMoney)) {
         const Vec2 steps{ran.between(-300, 299), ran.between(-15, 13)};
-        chip.at(kPilePosition + steps * Vec2{0.004f, 0.04f}).faded(1);
+        chip.at(kPilePosition + steps * Vec2{0.004f, kPileRowStep}).faded(1);
     }
 }
 

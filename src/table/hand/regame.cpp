@@ -52,7 +52,10 @@ void Regame::offer() {
 
     if (my.drawJoinAsset <= 0) return;
     if (my.drawJoinAsset >= my.asset) return refuse("보유금액이 부족하여\n구사 재경기에 참여할 수 없습니다.");
+    // Nothing under the question may still be answered or sent.
     table.kickVote.removeKickAgreePopup();
+    table.kickVote.removeKickopup();
+    table.chat.removeEmoticonPop();
     joinPop_.ask(moneyText(my.drawJoinAsset));
     table.leaving.sendReadyAfter(3);
 }

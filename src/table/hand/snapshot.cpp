@@ -8,7 +8,6 @@ void Snapshot::setRoomState() {
     table.clearHand();
     hand.isGameDrawing = room.isPlaying;
     hand.round.isRaiseLimit = false;
-    table.leaving.isCanExit = !isInHand(&my);
 
     showSigns();
     showPot();
@@ -86,7 +85,7 @@ void Snapshot::restoreHand() {
 }
 
 void Snapshot::showCards(const User& player) const {
-    const int count = room.drawGame ? 2 : 1 + hand.isThreeCard() + hand.isSecondCard;
+    const int count = (room.drawGame ? 2 : 1 + hand.isSecondCard) + hand.isThreeCard();
     const bool oneIsOpen = hand.isThreeCard() && room.roomState >= kRoomFirstRound && !room.drawGame;
     for (int index = 0; index < count; ++index) {
         const int othersFace = index == 0 && oneIsOpen ? player.openCardNum : 0;

@@ -26,16 +26,17 @@ void Turns::showNextTurn(float remainTime) {
     }
     if (!player->isAllin) seatView(seat).bettingSprite->hide();
 
-    endTurn();
-    run(showTurnBorder(seatView(seat).turnBorderObj));
+    // A countdown that is under way goes on: this display only sets its time, once its own wait is over.
+    if (seat != countingSeat_) {
+        endTurn();
+        run(showTurnBorder(seatView(seat).turnBorderObj));
+    }
     run(showBettingTurn(seat, remainTime));
 }
 
 Sequence Turns::showBettingTurn(int seat, float remainTime) {
     if (remainTime > kCountdownSeconds) co_await wait(remainTime - kCountdownSeconds);
-    if (!isTurnOf(seat)) co_return;
-    co_await showTimer(seat, std::min(remainTime, kCountdownSeconds));
-    if (seat == my.seat && isTurnOf(seat)) table.buttons.showTimeOut();
+    if (isTurnOf(seat)) co_await showTimer(seat, std::min(remainTime, kCountdownSeconds));
 }
 
 Sequence Turns::showTurnBorder(Ref<Node> border) {
@@ -51,17 +52,21 @@ Sequence Turns::showTurnBorder(Ref<Node> border) {
 }
 
 Sequence Turns::showTimer(int seat, float timerTime) {
+    timerTime_ = timerTime;
+    if (std::exchange(countingSeat_, seat) == seat) co_return;
     const Badge& timer = seatView(seat).timer;
     timer.disc.scaled(1.1f)->show();
     runAction(CCEaseIn::action(CCScaleTo::action(timer.disc, 1.f, 0.2f), 5));
     table.sound.startTimer();
 
-    for (int shown = 0; timerTime > 0 && isTurnOf(seat); timerTime -= host().deltaTime()) {
-        const auto seconds = static_cast<int>(std::ceil(timerTime));
+    for (int shown = 0; timerTime_ > 0 && isTurnOf(seat); timerTime_ -= host().deltaTime()) {
+        const auto seconds = static_cast<int>(std::ceil(timerTime_));
         if (std::exchange(shown, seconds) != seconds) timer.number->setText(std::to_string(seconds));
         co_await nextFrame();
     }
     timer.disc->hide();
+    countingSeat_ = kNoSeat;
+    if (seat == my.seat && isTurnOf(seat)) table.buttons.showTimeOut();
 }
 
 void Turns::showBoss() const {
@@ -71,6 +76,7 @@ void Turns::showBoss() const {
 
 void Turns::endTurn() {
     halt();
+    countingSeat_ = kNoSeat;
     table.sound.stopTimer();
     for (const SeatView& slot : table.view.slots) {
         slot.turnBorderObj->hide();

@@ -29,6 +29,9 @@ private:
 
     /// The player's turn has begun. Showing it again only changes its time.
     bool isMyBettingButton_ = false;
+    /// Whose countdown is running, and how long it still has.
+    int countingSeat_ = kNoSeat;
+    float timerTime_ = 0;
 };
 
 }  // namespace darov::table

@@ -55,8 +55,7 @@ void KickVote::hideChooser() {
 }
 
 void KickVote::showList(bool shown) const {
-    view_.kickListObj->show(shown);
-    view_.kickSelectObj.node->show(!shown);
+    view_.showList(shown);
 }
 
 void KickVote::showKickList() {

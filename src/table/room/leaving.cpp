@@ -35,15 +35,17 @@ void Leaving::sendReadyAfter(float seconds) {
 
 void Leaving::sendReady() {
     // A player on the way out asks for no further hand here, also while the answer is on its way.
-    if (isSendExit) return;
+    if (isSendExit_) return;
     if (isChangeAsked_) {
         isReadyHeld_ = true;
         return;
     }
-    if (mustLeave(room, my, table.notices.isShowTimePopUp())) return leave();
-    // The end of the hand sees to these two, unless a pause has cut it short.
+    // Still in a hand, the player leaves once it is over.
+    if (mustLeave(room, my, table.notices.isShowTimePopUp())) return isCanExit ? leave() : reserveExit(true);
+    // The end of the hand sees to a reserved exit, unless the hand ended while the table was paused.
     if (isExitReserve_ && !room.isPlaying) return leave();
-    if (my.isFreeCharge && rechargeEndsStay(table.ChannelNum)) return leaveAfterRecharge();
+    // Not enough to play on with: the end of the hand takes the player out.
+    if (my.isFreeCharge && rechargeEndsStay(table.ChannelNum)) return;
     send(MakeCode::sendReady());
 }
 
@@ -59,7 +61,7 @@ void Leaving::reserveExit(bool reserved) {
 }
 
 void Leaving::leave() {
-    if (my.isGameRoom && !std::exchange(isSendExit, true)) send(MakeCode::sendRoomOut());
+    if (my.isGameRoom && !std::exchange(isSendExit_, true)) send(MakeCode::sendRoomOut());
 }
 
 void Leaving::leaveIfDue() {
@@ -90,7 +92,7 @@ void Leaving::roomOutSound(std::int64_t asset) {
 
 void Leaving::changeRoomButton() {
     if (!isCanExit) return table.notices.showPopUp("게임중에는 이동하실 수 없습니다.");
-    if (isSendExit || !isRoomChangeButtonTouchable_) return;
+    if (isSendExit_ || !isRoomChangeButtonTouchable_) return;
     if (const auto refusal = roomChangeRefusal(table.ChannelNum, my); !refusal.empty()) {
         return table.notices.showPopUp(std::string(refusal));
     }
@@ -105,7 +107,6 @@ void Leaving::setRoomChangeButton(bool touchable) {
 }
 
 void Leaving::changeRoomFailed() {
-    isSendExit = false;
     isChangeAsked_ = false;
     if (std::exchange(isReadyHeld_, false)) sendReady();
     setRoomChangeButton(true);

@@ -15,7 +15,7 @@ public:
     void sendReady();
     void sendReadyAfter(float seconds);
 
-    /// Asks to leave, unless that is under way.
+    /// Asks to leave, once a table: nothing before the server's answer takes that back.
     void leave();
     /// If the player has reserved it or was voted out.
     void leaveIfDue();
@@ -29,7 +29,6 @@ public:
 
     /// False while the player has a hand to finish: the exit button then only reserves.
     bool isCanExit = true;
-    bool isSendExit = false;
 
 private:
     void exitButton();
@@ -39,6 +38,7 @@ private:
     void setRoomChangeButton(bool touchable);
     Sequence ShowNetWorkClosePopUp_Co();
 
+    bool isSendExit_ = false;
     bool isExitReserve_ = false;
     bool isRoomChangeButtonTouchable_ = false;
     /// A table change has been asked for, and the ready request that came due meanwhile waits for its refusal.

@@ -1,6 +1,7 @@
 #include "table/rules/hand_rules.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "table/rules/jokbo_grade.h"
 
@@ -30,6 +31,13 @@ int boardRow(const Hand& hand, bool threeCards) {
 
 float boardListY(int row) {
     return std::max(kBoardLowestY, -2.65f + kBoardRowPitch * static_cast<float>(row - 2));
+}
+
+float boardShownY(float listY) {
+    constexpr int kMiddle = kBoardRowsShown / 2;
+    const float rows = std::round((listY - boardListY(2)) / kBoardRowPitch) + 2;
+    const float last = static_cast<float>(std::ssize(kBoardGrades) - 1 - kMiddle);
+    return boardListY(2) + kBoardRowPitch * (std::clamp(rows, static_cast<float>(kMiddle), last) - 2);
 }
 
 MadeHands::Celebration MadeHands::celebrate(const Hand& hand, bool threeCards) {

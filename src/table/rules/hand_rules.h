@@ -29,6 +29,10 @@ inline constexpr float kBoardRestingY = 6.4f;
 int boardRow(const Hand& hand, bool threeCards);
 /// Where the list must be for a row to be in view.
 float boardListY(int row);
+/// The board's window shows this many whole rows, the marked one in the middle. The list stops where the first or
+/// the last row is at the window's edge, and a drag moves it by whole rows.
+inline constexpr int kBoardRowsShown = 5;
+float boardShownY(float listY);
 
 enum class Glow { None, Normal, Pair, BrightPair };
 

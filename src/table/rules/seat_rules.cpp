@@ -25,8 +25,8 @@ int winRate(int wins, int losses) {
 
 bool mustLeave(const GameRoom& room, const User& my, bool shutdownShown) {
     constexpr std::int64_t kBroke = 500;
-    // Whoever has a pot to play for stays for it, all-in or not.
-    if (isInHand(&my) && (room.isPlaying || room.winnerSeat == kNoSeat)) return false;
+    // Whoever plays on in a re-game stays for its pot, and so does whoever is all-in in a running hand.
+    if (isInHand(&my) && (room.winnerSeat == kNoSeat || (room.isPlaying && my.isAllin))) return false;
     if (my.forceOut && !my.isPlaying) return true;
     if (my.asset <= room.seedMoney) return true;
     return !room.isStarChipGame && (my.asset <= kBroke || shutdownShown);

@@ -64,7 +64,7 @@ void addMadeHandEffects(SqueezeView& view, const Ref<Node>& space) {
 }  // namespace
 
 JokboBoardView buildJokboBoard(const Ref<Node>& space) {
-    constexpr Vec2 kWindow{248, 144};
+    constexpr Vec2 kWindow{248, kBoardRowPitch * kUnit * kBoardRowsShown};
     constexpr Vec2 kWindowCentre{kBoardListX + kWindow.x / 2 / kUnit, 1.92f};
 
     JokboBoardView view;
@@ -85,7 +85,8 @@ JokboBoardView buildJokboBoard(const Ref<Node>& space) {
     }
     view.jokboObj->add<Sprite>("ingame_img_board_edges").at(kWindowCentre);
 
-    view.jokboButtonSprite = space->add<TableButton>("ingame_btn_jokbo_off").at(9.56f, 1.48f).named("jokboOnOffButton");
+    // Beside the chat and the kick, where the squeezing hand never reaches.
+    view.jokboButtonSprite = space->add<TableButton>("ingame_btn_jokbo_off").at(2.4f, 1.48f).named("jokboOnOffButton");
     return view;
 }
 
@@ -109,7 +110,7 @@ SqueezeView buildSqueeze(const Ref<Node>& space) {
 
     SqueezeView view;
     view.hiddenCardBackSprite = add("ingame_img_hidden_back", kSqueezePosition, depth::kGlows);
-    view.hiddenHandBackSprite = add("ingame_img_hand", {8.3f, 1.5f}, depth::kSqueeze - 0.1f);
+    view.hiddenHandBackSprite = add("ingame_img_hand", kPalmPosition, depth::kSqueeze - 0.1f);
     view.hiddenCardCoverObj = add("card_back", kSqueezePosition, depth::kSqueeze + 0.05f).named("hiddenCardCover");
     view.hiddenFingerSprite = add("ingame_img_finger", kFingerPosition, depth::kSqueeze + 0.1f).pivoted(0.5f, 0);
     view.hiddenArrowSprite = add("ingame_img_arrow", kArrowPosition, depth::kSqueeze + 0.1f);

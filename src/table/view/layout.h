@@ -25,13 +25,23 @@ inline constexpr PerSlot<Vec2> chipPosition{
 inline constexpr PerSlot<Vec2> chatPosition{
     {{0.22f, 6.31f}, {0.22f, 4.56f}, {4.51f, 3.29f}, {12.58f, 4.56f}, {12.58f, 6.31f}}};
 
+/// The player's own three cards are shown larger than the others', and are spread so that the middle one stays in
+/// sight.
+inline constexpr std::array<Vec2, 3> kOwnThreeCardPosition{{{6.69f, 2.09f}, {7.75f, 2.09f}, {8.81f, 2.09f}}};
+
 inline constexpr Vec2 kDeckPosition{6.4f, 7.2f};
-inline constexpr Vec2 kPilePosition{6.4f, 5.9f};
+/// The pot's chips lie around this point, at most this far above or below it, so that the tallest note keeps to the
+/// felt and clear of the pot's totals.
+inline constexpr Vec2 kPilePosition{6.4f, 5.62f};
+inline constexpr float kPileRowStep = 0.024f;
 inline constexpr std::array<Vec2, 2> firstCardSelectPosition{{{5.6f, 2.67f}, {7.19f, 2.67f}}};
 inline constexpr std::array<Vec2, 3> kPairPanelPosition{{{3.84f, 2.2f}, {6.4f, 2.2f}, {8.96f, 2.2f}}};
-inline constexpr Vec2 kSqueezePosition{7.99f, 2.3f};
-inline constexpr Vec2 kFingerPosition{8.09f, -0.15f};
-inline constexpr Vec2 kArrowPosition{7.99f, 3.36f};
+/// Where the two-card game squeezes its last card. A three-card hand squeezes at its own last card's point, and the
+/// hand, thumb and arrow keep the same places around the card.
+inline constexpr Vec2 kSqueezePosition{8.11f, 2.3f};
+inline constexpr Vec2 kFingerPosition{8.21f, -0.15f};
+inline constexpr Vec2 kArrowPosition{8.11f, 3.36f};
+inline constexpr Vec2 kPalmPosition{8.42f, 1.5f};
 inline constexpr float kBoardListX = 10.1f;
 /// The questions of the lower left corner wait here, and slide to the origin.
 inline constexpr Vec2 kQuestionParked{-5.71f, 0};

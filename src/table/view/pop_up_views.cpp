@@ -106,27 +106,41 @@ NoticesView buildNotices(const Ref<Node>& front) {
 
 KickChooserView buildKickChooser(const Ref<Node>& front) {
     KickChooserView view;
-    const auto sheet = addDropPanel(view.kickPopUpObj, front, "kickPopUp", 3.6f, {460, 280}).blocking();
-    sheet->add<Label>("강퇴 투표", boldInk(26, palette::kRedInk)).at(0, 100);
-    sheet->add<Label>("모두가 동의하면 이번 판이 끝난 뒤 퇴장됩니다.", boldInk(17, palette::kFadedInk)).at(0, -24);
-    view.kickOkButton = addTextButton(sheet, "kickOkButton", "button_gold", "투표 시작", {170, 58}).at(-92, -82);
-    view.kickNoButton = addTextButton(sheet, "kickNoButton", "button_wood", "취소", {170, 58}).at(92, -82);
+    view.sheet = addDropPanel(view.kickPopUpObj, front, "kickPopUp", 3.6f, KickChooserView::kSize).blocking();
+    // Placed from the sheet's top and bottom edges, so that the open list can lengthen it between them.
+    view.top = view.sheet->add().at(0, KickChooserView::kSize.y / 2);
+    view.bottom = view.sheet->add().at(0, -KickChooserView::kSize.y / 2);
+    view.top->add<Label>("강퇴 투표", boldInk(26, palette::kRedInk)).at(0, -40);
+    view.note = view.top->add<Label>("모두가 동의하면 이번 판이 끝난 뒤 퇴장됩니다.", boldInk(17, palette::kFadedInk));
+    view.note.at(0, -164);
+    view.kickOkButton = addTextButton(view.bottom, "kickOkButton", "button_gold", "투표 시작", {170, 58}).at(-92, 58);
+    view.kickNoButton = addTextButton(view.bottom, "kickNoButton", "button_wood", "취소", {170, 58}).at(92, 58);
 
-    view.kickSelectObj = addPlayerRow(sheet, 36, "kickSelectBar");
+    view.kickSelectObj = addPlayerRow(view.top, -104, "kickSelectBar");
     view.kickUnselectedSpriteObj =
         view.kickSelectObj.node->add<Sprite>("icon_person").sized(44, 44).at(-158, 1).tinted(palette::kFadedInk);
     view.kickSelectObj.node->add<Sprite>("icon_arrow").sized(34, 34).at(162, 1).turned(-90);
 
-    // Opened, the list covers the whole sheet.
-    view.kickListObj = sheet->add<Sprite>("panel_paper").sized(460, 336).at(0, -28).blocking();
+    // Opened, the list drops from the bar's place, and the buttons stay below it.
+    view.kickListObj = view.top->add().at(0, -104).hidden();
     for (int index = 0; auto& row : view.kickUserListObj) {
-        row = addPlayerRow(view.kickListObj, 110 - 60 * static_cast<float>(index), fmt::format("kickRow{}", index + 1));
+        row = addPlayerRow(view.kickListObj, -60 * static_cast<float>(index), fmt::format("kickRow{}", index + 1));
         row.picture.named("selectBarPicSprite");
         ++index;
     }
-    view.selectBarCloseCursor = view.kickListObj->add().sized(200, 50).at(0, -128).named("selectBarCloseCursor");
+    view.selectBarCloseCursor = view.kickListObj->add().sized(200, 44).at(0, -234).named("selectBarCloseCursor");
     view.selectBarCloseCursor->add<Sprite>("icon_arrow").sized(40, 40).turned(90);
     return view;
+}
+
+void KickChooserView::showList(bool shown) const {
+    const Vec2 size = kSize + Vec2{0, shown ? kListLength : 0};
+    sheet.sized(size)->position.y = (kDesignSize.y - 4 - size.y / 2) / kUnit;
+    top->position.y = size.y / 2;
+    bottom->position.y = -size.y / 2;
+    kickListObj->show(shown);
+    kickSelectObj.node->show(!shown);
+    note->show(!shown);
 }
 
 QuestionView buildKickQuestion(const Ref<Node>& space) {

@@ -45,7 +45,15 @@ struct KickChooserView {
         Ref<Label> nickname;
     };
 
+    static constexpr Vec2 kSize{460, 280};
+    /// What the open list adds to the sheet: four rows and the arrow that closes it.
+    static constexpr float kListLength = 200;
+
     DropPanel kickPopUpObj;
+    Ref<Node> sheet;
+    Ref<Node> top;
+    Ref<Node> bottom;
+    Ref<Label> note;
     /// The bar that shows who is chosen.
     Row kickSelectObj;
     Ref<Node> kickUnselectedSpriteObj;
@@ -54,6 +62,9 @@ struct KickChooserView {
     Ref<Node> selectBarCloseCursor;
     Ref<TableButton> kickOkButton;
     Ref<TableButton> kickNoButton;
+
+    /// Between the bar and the buttons, lengthening the sheet.
+    void showList(bool shown) const;
 };
 
 KickChooserView buildKickChooser(const Ref<Node>& front);

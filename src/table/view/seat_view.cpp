@@ -11,7 +11,12 @@ namespace darov::table {
 namespace {
 
 constexpr Vec2 kPanelSize{158, 166};
+// The player's own is wider, so that the longest nickname keeps a size that reads.
+constexpr Vec2 kOwnPanelSize{208, 166};
 constexpr Vec2 kPortrait{0, 27};
+/// The all-in mark of a loser; above the pair-bonus plate when that shows too.
+constexpr Vec2 kAllinLostPoint{0, 22};
+constexpr Vec2 kAllinLostAbovePairBonus{0, 58};
 
 std::string numbered(const char* name, int slot) {
     return name + std::to_string(slot);
@@ -26,19 +31,21 @@ void addPanel(SeatView& seat, const Ref<Node>& space, int slot) {
     seat.userObj = panel.hidden();
     if (slot == kOwnSlot) panel.scaled(1.12f);
 
-    seat.userBackSprite = panel->add<Sprite>(slot == kOwnSlot ? "ingame_img_seat_own" : "ingame_img_seat");
+    const bool own = slot == kOwnSlot;
+    const Vec2 size = panelSize(slot);
+    seat.userBackSprite = panel->add<Sprite>(own ? "ingame_img_seat_own" : "ingame_img_seat");
     seat.turnBorderObj =
-        panel->add<Sprite>("frame_glow").sized(kPanelSize + 16.f).named(numbered("turnBorder", slot)).hidden();
+        panel->add<Sprite>("frame_glow").sized(size + 16.f).named(numbered("turnBorder", slot)).hidden();
     seat.userProfileLoadingObj = addSpinner(panel, 44).at(kPortrait);
     seat.avatarTexture = panel->add<Sprite>().at(kPortrait).sized(86, 86).named(numbered("avatar", slot));
     seat.trophySprite = panel->add<Sprite>("ingame_img_picborder").at(kPortrait).named("border");
     seat.medalSprite = panel->add<Sprite>().at(55, -2).sized(50, 50).named(numbered("medal", slot));
     seat.nicknameText = panel->add<Label>("", style::playerText(style::strong(18)))
                             .at(0, -37)
-                            .sized(140, 0)
+                            .sized(size.x - 18, 0)
                             .named(numbered("nicknameText", slot));
     seat.moneyText =
-        panel->add<Label>("", style::amount(18)).at(0, -62).sized(136, 0).named(numbered("moneyText", slot));
+        panel->add<Label>("", style::amount(18)).at(0, -62).sized(size.x - 22, 0).named(numbered("moneyText", slot));
 
     seat.kickSpriteObj = panel->add<Sprite>("ingame_img_kick").at(0, 4).named(numbered("kickMark", slot)).hidden();
     seat.bossSpriteObj = panel->add<Sprite>("ingame_icon_boss").at(-56, 60).named(numbered("boss", slot)).hidden();
@@ -79,8 +86,10 @@ void addResultMarks(SeatView& seat, const Ref<Node>& marks, int slot) {
 
     seat.jokboBack = low->add<Sprite>("ingame_img_jokbobg").sized(184, 50).hidden();
     seat.jokboTextImg = seat.jokboBack->add<Sprite>().named(numbered("jokbo", slot));
-    seat.allinSpriteObj = low->add<Sprite>("ingame_img_allin").at(0, 22).named(numbered("allinLost", slot)).hidden();
-    seat.ddangSpriteObj = low->add<Sprite>("ingame_img_daengbg").at(0, own ? 6 : -10).hidden();
+    seat.allinSpriteObj =
+        low->add<Sprite>("ingame_img_allin").at(kAllinLostPoint).named(numbered("allinLost", slot)).hidden();
+    seat.ddangSpriteObj =
+        low->add<Sprite>("ingame_img_daengbg").at(0, own ? 6 : -10).named(numbered("pairBonus", slot)).hidden();
     seat.ddangMoneyText = seat.ddangSpriteObj->add<Label>("", style::strong(20, rgb(0xff9c8c)))
                               .at(0, -19)
                               .sized(160, 0)
@@ -94,7 +103,7 @@ void addResultMarks(SeatView& seat, const Ref<Node>& marks, int slot) {
     seat.regameJoinSpriteObj = marks->add<Sprite>("ingame_img_enter").named(numbered("regameMark", slot)).hidden();
 }
 
-void addGlows(SeatView& seat, const Ref<Node>& space, const Ref<Node>& marks, int slot) {
+void addGlows(SeatView& seat, const Ref<Node>& space, int slot) {
     const auto under =
         space->add().at(middleCardPosition[slot]).atDepth(depth::kGlows).scaled(slot == kOwnSlot ? 1.35f : 1);
 
@@ -108,13 +117,15 @@ void addGlows(SeatView& seat, const Ref<Node>& space, const Ref<Node>& marks, in
     seat.brightPairGlow->addParticles(effects::ring(460));
     seat.brightPairGlow->addParticles(effects::starBurst(36, 460));
 
-    seat.winNormalPTCObj = under->add<Effect>();
+    seat.winNormalPTCObj = under->add<Effect>().named(numbered("winGlow", slot));
     seat.winNormalPTCObj->addGlow({440, 380}, palette::kGold.withAlpha(0.8f));
     effects::addRays(seat.winNormalPTCObj, 420);
     seat.winNormalPTCObj->addParticles(effects::twinkle({300, 230}, 22));
 
-    // On top of the usual glow.
-    seat.winBigPTCOBJ = marks->add<Effect>().sized(320, 240).atDepth(-1).named(numbered("bigWin", slot));
+    // In place of the usual glow: wider and warmer, with coins thrown up from behind the cards.
+    seat.winBigPTCOBJ = under->add<Effect>().sized(320, 240).named(numbered("bigWin", slot));
+    seat.winBigPTCOBJ->addGlow({620, 520}, rgb(0xffb020, 0.9f));
+    effects::addRays(seat.winBigPTCOBJ, 600);
     seat.winBigPTCOBJ->addParticles(effects::ring());
     seat.winBigPTCOBJ->addParticles(effects::coins(2.2f));
     seat.winBigPTCOBJ->addParticles(effects::twinkle(seat.winBigPTCOBJ->size, 30));
@@ -134,7 +145,11 @@ void addBalloon(SeatView& seat, const Ref<Node>& space, int slot) {
 }  // namespace
 
 Vec2 panelPosition(int slot) {
-    return {slot == kOwnSlot ? 5.1f : isOnTheRight(slot) ? 11.93f : 0.87f, firstCardPosition[slot].y};
+    return {slot == kOwnSlot ? 4.8f : isOnTheRight(slot) ? 11.93f : 0.87f, firstCardPosition[slot].y};
+}
+
+Vec2 panelSize(int slot) {
+    return slot == kOwnSlot ? kOwnPanelSize : kPanelSize;
 }
 
 SeatView buildSeat(const Ref<Node>& space, int slot) {
@@ -143,7 +158,7 @@ SeatView buildSeat(const Ref<Node>& space, int slot) {
     addPanel(seat, space, slot);
     addBettingMarks(seat, marks, slot);
     addResultMarks(seat, marks, slot);
-    addGlows(seat, space, marks, slot);
+    addGlows(seat, space, slot);
     addBalloon(seat, space, slot);
     return seat;
 }
@@ -164,6 +179,10 @@ void SeatView::clearHand() const {
     for (const auto& mark : marks) mark->hide();
     for (const auto& effect : {brightPairGlow, pairGlow, winBigPTCOBJ, winNormalPTCObj}) effect->stop();
     cardSelectMarkObj->stopFrames();
+}
+
+void SeatView::showAllinLost(bool withPairBonus) const {
+    allinSpriteObj.at(withPairBonus ? kAllinLostAbovePairBonus : kAllinLostPoint)->show();
 }
 
 void SeatView::clearStake() const {

@@ -54,12 +54,15 @@ struct SeatView {
     /// Takes away everything that a hand has put up, except what a re-game keeps: the stake and the side bet.
     void clearHand() const;
     void clearStake() const;
+    /// The mark of a loser who went all-in and has nothing left.
+    void showAllinLost(bool withPairBonus) const;
 };
 
 SeatView buildSeat(const Ref<Node>& space, int slot);
 
-/// The centre of a slot's panel.
+/// The centre of a slot's panel, and its size before the player's own is enlarged.
 Vec2 panelPosition(int slot);
+Vec2 panelSize(int slot);
 
 /// The plate behind a hand's name.
 std::string_view jokboPlate(int grade);

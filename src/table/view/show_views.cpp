@@ -83,6 +83,7 @@ HighLightView buildHighLight(const Ref<Node>& space) {
                                             .hidden();
         view.highLightShadeSpriteObj[slot] = view.shades->add<Sprite>("ingame_img_shade")
                                                  .at(panelPosition(slot))
+                                                 .sized(panelSize(slot) + 8.f)
                                                  .scaled(own ? 1.12f : 1)
                                                  .named("shade" + std::to_string(slot));
     }

@@ -28,8 +28,15 @@ constexpr TextStyle kStatus{.size = 26, .color = palette::kInk};
 class LocalWebView : public WebView, public Behaviour {
 public:
     explicit LocalWebView(float top) : height_(kDesignSize.y - top) {
-        root_ = host().overlay()->add().named("WebView").sized(kDesignSize.x, height_).at(0, -top / 2).blocking();
-        root_->add<Fill>(palette::kLacquer, root_->size);
+        root_ = host()
+                    .overlay()
+                    ->add()
+                    .named("WebView")
+                    .sized(kDesignSize.x, height_)
+                    .at(0, -top / 2)
+                    .spanning(Span::Both)
+                    .blocking();
+        root_->add<Fill>(palette::kLacquer, root_->size).spanning(Span::Both);
         root_->add<Sprite>("panel_paper").sized(kPaperWidth, height_ - 16);
         page_ = root_->add();
     }

@@ -16,7 +16,7 @@ constexpr TextStyle kText{.size = 21, .align = Align::Left, .lineHeight = 1.25f}
 Ref<AnimatedPanel> buildToast(const Toast& toast) {
     const float extra = toast.text.find('\n') == std::string::npos ? 0 : 13;
     const auto panel = host().overlay()->add<AnimatedPanel>(Motion{.offset = {0, 140}, .seconds = 0.3f});
-    panel.at(0, 298 - extra).atDepth(2);
+    panel.at(0, 298 - extra).atDepth(2).anchored(edge::kTop);
 
     const auto card = panel->body()->add<Sprite>("panel_dark").sized(680, 112 + 2 * extra);
     card.onTap({"DismissToast", [panel] { panel->moveOut(); }});
