@@ -21,7 +21,9 @@ Server::~Server() {
 }
 
 void Server::send(int code, const Fields& fields) {
-    write_(Fields().add("code", code).add(fields).json());
+    const std::string reply = Fields().add("code", code).add(fields).json();
+    write_(reply);
+    if (watch_) watch_(code, reply);
 }
 
 void Server::advanceTo(DateTime now) {

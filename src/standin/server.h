@@ -37,6 +37,8 @@ public:
     void onBeforeLogin(int code, Handler handler) { routes_[code] = {std::move(handler), false}; }
 
     void send(int code, const Fields& fields = {});
+    /// `watch` hears every reply, its code and its text, as it is sent.
+    void watchReplies(std::function<void(int, std::string_view)> watch) { watch_ = std::move(watch); }
 
     void advanceTo(DateTime now);
     void handle(const Request& request);
@@ -68,6 +70,7 @@ private:
     int utcOffsetSeconds_;
     DateTime now_;
     std::function<void(const std::string&)> write_;
+    std::function<void(int, std::string_view)> watch_;
     bool signedIn_ = false;
     std::map<int, Route> routes_;
     std::vector<std::unique_ptr<Feature>> features_;

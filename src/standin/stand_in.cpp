@@ -1,6 +1,7 @@
 #include "standin/stand_in.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/host/log.h"
 #include "standin/account_file.h"
@@ -18,6 +19,7 @@
 #include "standin/features/shop.h"
 #include "standin/features/vault.h"
 #include "standin/link.h"
+#include "standin/referee.h"
 #include "standin/table/tables.h"
 #include "standin/web/site.h"
 
@@ -54,13 +56,15 @@ struct StandIn::Parts {
         server.add<Mailbox>();
         server.add<Missions>();
         server.add<Vault>();
-        server.add<Shop>(options.oneStoreProductIds);
+        const Shop& shop = server.add<Shop>(options.oneStoreProductIds);
         server.add<Limits>();
         server.add<Roulette>();
         server.add<CardOpen>();
         server.add<JewelMine>();
-        server.add<GwangSelect>();
+        const GwangSelect& gwangSelect = server.add<GwangSelect>();
         tables = &server.add<Tables>(server.add<Jackpots>());
+        referee.emplace(server, *tables, shop, gwangSelect);
+        server.watchReplies([this](int code, std::string_view reply) { referee->replied(code, reply); });
         advance();
     }
 
@@ -81,13 +85,16 @@ struct StandIn::Parts {
         requests.push_back(*request);
         ++counts[request->code];
         const std::string signedInAs = server.account().id;
-        guarded("a stand-in request", [&] { server.handle(*request); });
+        guarded("a stand-in request", [&] {
+            if (referee->admits(*request)) server.handle(*request);
+        });
         if (!signedInAs.empty()) site.carryPhoto(signedInAs, server.account().id);
     }
 
     void endLink() {
         link.drop();
         server.signOut();
+        referee->linkEnded();
     }
 
     void save() {
@@ -105,6 +112,7 @@ struct StandIn::Parts {
     Server server;
     Profile& profile;
     Tables* tables = nullptr;
+    std::optional<Referee> referee;
     Account saved;
     std::deque<Request> requests;
     std::map<int, int> counts;

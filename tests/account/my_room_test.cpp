@@ -192,6 +192,8 @@ TEST_F(MyRoom, AWaitingVaultRequestHoldsThePlayerUntilItIsAnswered) {
     EXPECT_EQ(textOf("vaultBalance"), "5만금");
     back();
     EXPECT_EQ(activeScene(), SceneId::Lobby);
+    // The vault was emptied behind the client's back.
+    EXPECT_THAT(takeBreaches(), testing::ElementsAre(8020));
 }
 
 TEST_F(MyRoom, ItemsAreStagedAndSentOnLeaving) {
@@ -331,6 +333,7 @@ TEST_F(MyRoom, ARefusedNicknameOrDepositFreesThePlayerAndChangesNothing) {
     EXPECT_EQ(field("deposit_input").text(), "5만금");
     back();
     EXPECT_EQ(activeScene(), SceneId::Lobby);
+    EXPECT_THAT(takeBreaches(), testing::ElementsAre(8010));
 }
 
 TEST_F(MyRoom, LogOutLeavesNothingToTheNextAccount) {

@@ -18,6 +18,7 @@ TEST_F(StandInAccount, NewcomerSignsUpAndCanOpenEveryChannelFromTheMailbox) {
     EXPECT_EQ(login["asset"], 2'000'000);
     EXPECT_EQ(login["attend"], 1);
     EXPECT_EQ(codeFor(10, {{"nickname", "또가입"}}), 1002);
+    EXPECT_THAT(takeBreaches(), testing::ElementsAre(10));
 
     Json all = ask(7030);
     EXPECT_EQ(all["asset"], 2'000'000 + all["receive_asset"].get<std::int64_t>());
@@ -29,10 +30,10 @@ TEST_F(StandInAccount, NewcomerSignsUpAndCanOpenEveryChannelFromTheMailbox) {
     ASSERT_EQ(all["mailboxList"].size(), 1u);
     Json ticket = all["mailboxList"][0];
     EXPECT_EQ(ticket["i_c"], 5);
-    for (int tries = 0; tries < 2; ++tries) {
-        EXPECT_EQ(ask(7020, {{"i", ticket["i"].dump()}})["asset"],
-                  all["asset"].get<std::int64_t>() + ticket["c"].get<std::int64_t>());
-    }
+    EXPECT_EQ(ask(7020, {{"i", ticket["i"].dump()}})["asset"],
+              all["asset"].get<std::int64_t>() + ticket["c"].get<std::int64_t>());
+    tell(7020, {{"i", ticket["i"].dump()}});
+    EXPECT_THAT(takeBreaches(), testing::ElementsAre(7020));
     EXPECT_EQ(logIn()["card_list"], Json::parse(R"([{"card":20,"date":-18}])"));
 }
 
@@ -90,6 +91,7 @@ TEST_F(StandInAccount, VaultKeepsTheSumAndItsCap) {
     account().grade = Grade::Vip;
     EXPECT_EQ(codeFor(8010, {{"asset", "60000000000"}}), 8012);
     EXPECT_EQ(ask(8010, {{"asset", "50000012345"}})["balance"], 150'000'000'000);
+    EXPECT_THAT(takeBreaches(), testing::ElementsAre(8010, 8010, 8010, 8020, 8010));
 }
 
 TEST_F(StandInAccount, RenamingCostsTwentyDiamonds) {
@@ -105,7 +107,8 @@ TEST_F(StandInAccount, SpinPaysOnlyARealPrizeAndOnlyWhenDue) {
     EXPECT_EQ(ask(2030, {{"result", "99000000"}})["asset"], money);
     Json paid = ask(2030, {{"result", "250000"}});
     EXPECT_EQ(paid["asset"], money + 250'000);
-    EXPECT_EQ(ask(2030, {{"result", "250000"}}), paid);
+    tell(2030, {{"result", "250000"}});
+    EXPECT_THAT(takeBreaches(), testing::ElementsAre(2030));
     time = DateTime::fromEpochMilliseconds(paid["slot_time"]);
     EXPECT_EQ(ask(2030, {{"result", "100000"}})["asset"], money + 350'000);
 }
@@ -164,6 +167,7 @@ TEST_F(StandInAccount, SurvivesAnyRequest) {
     }
     tell(2000);
     while (hear()["code"] != 2001) continue;
+    EXPECT_THAT(takeBreaches(), testing::Not(testing::IsEmpty()));
     EXPECT_EQ(account().money, money);
     EXPECT_TRUE(account().mailbox.empty());
 }

@@ -70,6 +70,7 @@ TEST_F(StandInMiniGames, JewelsAreUpgradedBrokenMinedAndExchanged) {
     EXPECT_EQ(upgrade("1", true)["code"], 324);
     EXPECT_EQ(ask(310)["remain_time"], 1800);
     EXPECT_EQ(mailed(Reward::Money), 10'000'000'000);
+    EXPECT_THAT(takeBreaches(), testing::ElementsAre(310, 320));
 }
 
 TEST_F(StandInMiniGames, GwangSelectPaysDoubleOnceWhenTheRoundEnds) {
@@ -94,7 +95,9 @@ TEST_F(StandInMiniGames, GwangSelectPaysDoubleOnceWhenTheRoundEnds) {
     EXPECT_EQ(codeFor(6020, {{"point", "1"}, {"star_chip", "5"}}), 6021);
     pass(6 * kHour - 30);
     EXPECT_EQ(mailed(Reward::StarChips), 0);
-    EXPECT_EQ(codeFor(6020, {{"point", "1"}, {"star_chip", "5"}}), 6022);
+    tell(6020, {{"point", "1"}, {"star_chip", "5"}});
+    EXPECT_THAT(takeBreaches(), testing::ElementsAre(6020, 6020));
+    EXPECT_EQ(account().starChips, 45);
 }
 
 }  // namespace

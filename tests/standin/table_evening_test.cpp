@@ -29,7 +29,7 @@ protected:
             case 3121: return followDeal(message);
             case 3123: return followOpenCards(message);
             case 3124: return followLastCard(message);
-            case 3125: return tell(3126, {{"card1", std::to_string(cards_[1])}, {"card2", std::to_string(cards_[2])}});
+            case 3125: return choosePair();
             case 3127: return followResult(message);
             case 3211: return moveMoney(message.at("seat"), message.at("asset"), message.at("total_asset"));
             case 3311: return followBet(message);
@@ -184,8 +184,20 @@ private:
 
         if (seatIn(result.at("cl"), me_).at("draw_a") > 0)
             tell(3210, {{"join", random_.chance(0.5f) ? "True" : "False"}});
-        if (random_.chance(0.05f)) tell(3070, {{"seat", std::to_string(random_.between(0, 4))}});
+        if (random_.chance(0.05f)) proposeKick();
         tell(3110);
+    }
+
+    void choosePair() {
+        if (in_.contains(me_)) tell(3126, {{"card1", std::to_string(cards_[1])}, {"card2", std::to_string(cards_[2])}});
+    }
+
+    void proposeKick() {
+        std::vector<int> others;
+        for (const int seat : kAllSeats) {
+            if (seat != me_ && table().players[seat]) others.push_back(seat);
+        }
+        if (table().kickVotesLeft > 0 && !others.empty()) tell(3070, {{"seat", std::to_string(random_.pick(others))}});
     }
 
     Random random_{7};

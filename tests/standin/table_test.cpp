@@ -85,6 +85,7 @@ TEST_F(StandInTable, ANewRoomFillsUpAndPlaysForStarChips) {
     EXPECT_EQ(account().moneyChangeToday, 0);
     tell(3020);
     EXPECT_TRUE(listen(1).empty());
+    EXPECT_THAT(takeBreaches(), testing::ElementsAre(3020));
 }
 
 TEST_F(StandInTable, AWinWithADdaengCollectsTheBonusAndCounts) {
@@ -361,6 +362,7 @@ TEST_F(StandInTable, RequestsOutOfPlaceOrRangeDoNothing) {
     start();
     tellNonsense();
     EXPECT_EQ(ask(3040, {{"num", "12"}}), (Json{{"code", 3041}, {"seat", 0}, {"chat", 12}}));
+    EXPECT_THAT(takeBreaches(), testing::Each(testing::AnyOf(3070, 3080, 3122, 3126, 3201, 3204, 3207, 3210)));
 }
 
 }  // namespace

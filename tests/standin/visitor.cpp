@@ -17,6 +17,7 @@ void Visitor::restart() {
 void Visitor::connect() {
     socket_ = Socket(socket(AF_INET, SOCK_STREAM, 0));
     unread_.clear();
+    loggedIn_ = false;
     const int on = 1;
     setsockopt(socket_.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     const sockaddr_in address{.sin_family = AF_INET,
@@ -32,6 +33,9 @@ Account& Visitor::enter() {
 }
 
 Json Visitor::logIn() {
+    // A client logs in once on a connection.
+    if (loggedIn_) connect();
+    loggedIn_ = true;
     return ask(20, {{"id", "player"}, {"ver", "301"}, {"adult", "True"}});
 }
 

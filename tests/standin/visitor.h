@@ -26,6 +26,7 @@ protected:
     void connect();
     /// As a returning player.
     Account& enter();
+    /// On a new connection if this one has been logged in.
     Json logIn();
 
     void write(std::string_view bytes);
@@ -48,6 +49,7 @@ protected:
 private:
     Socket socket_;
     std::string unread_;
+    bool loggedIn_ = false;
 };
 
 }  // namespace darov::standin

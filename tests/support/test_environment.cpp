@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 
 #include "platform/host/log.h"
+#include "platform/host/text.h"
 
 namespace darov {
 
@@ -34,6 +36,24 @@ std::string TestEnvironment::logText() const {
 std::vector<std::string> TestEnvironment::takeErrors() {
     const std::scoped_lock lock(mutex_);
     return std::exchange(errors_, {});
+}
+
+int numberFromEnvironment(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return parseInteger<int>(value ? value : "").value_or(fallback);
+}
+
+std::vector<int> TestEnvironment::takeBreaches() {
+    const std::scoped_lock lock(mutex_);
+    std::vector<int> codes;
+    std::erase_if(errors_, [&](const std::string& error) {
+        static const std::regex kBreach(R"(^stand-in: request (-?\d+) breaks the rule)");
+        std::smatch match;
+        if (!std::regex_search(error, match, kBreach)) return false;
+        codes.push_back(std::stoi(match[1]));
+        return true;
+    });
+    return codes;
 }
 
 }  // namespace darov

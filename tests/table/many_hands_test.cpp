@@ -8,9 +8,8 @@ namespace darov {
 namespace {
 
 constexpr int kSittings = 10;
-constexpr int kHandsEach = 20;
 
-/// 200 hands of each game, in sittings that go through the five channels.
+/// 200 hands of each game, in sittings that go through the five channels. DAROV_HANDS_PER_SITTING sets another count.
 class ManyHands : public TableTest, public testing::WithParamInterface<std::tuple<const char*, int>> {
 protected:
     void sitDown() {
@@ -43,7 +42,8 @@ TEST_P(ManyHands, EndWithTheServersMoneyOnScreen) {
         return seated();
     };
 
-    for (int hands = 0; hands < kHandsEach && !HasFailure();) {
+    const int wanted = numberFromEnvironment("DAROV_HANDS_PER_SITTING", 20);
+    for (int hands = 0; hands < wanted && !HasFailure();) {
         if (!seated()) {
             untilScene(SceneId::Lobby);
             sitDown();

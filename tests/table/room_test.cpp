@@ -1,5 +1,6 @@
 #include "core/net/make_code.h"
 #include "core/net/network.h"
+#include "core/replies/parse_code.h"
 #include "core/state/preference_keys.h"
 #include "platform/audio/audio.h"
 #include "platform/scene/screen.h"
@@ -136,14 +137,16 @@ TEST_F(KickVote, APlayerWhoHasGoneCannotBeProposed) {
 
 TEST_F(KickVote, ThePlayerVotesOnceOrNotAtAll) {
     sit("twoCard_2");
-    push(R"({"code":3071,"seat":1})");
+    server().tables().proposeKick(2, 1);
     drive().wait(0.6);
     EXPECT_EQ(textOf("kickAgreeText"), room().users[1]->nickname + "님의 강퇴를\n동의하시겠습니까?");
     drive().tap("kickAgreeButtonNo");
     drive().tap("kickAgreeButtonOk");
     EXPECT_FALSE(untilRequest(3080).flag("vote"));
+    drive().until([&] { return !server().tables().awaitsPlayersVote(); }, "the count");
+    drive().wait(1);
 
-    push(R"({"code":3071,"seat":2})");
+    server().tables().proposeKick(1, 2);
     drive().wait(11.5);
     EXPECT_EQ(textOf("kickAgreeButtonTime"), "0");
     drive().wait(1.1);
@@ -160,6 +163,39 @@ TEST_F(KickVote, APlayerWhoIsVotedOutLeavesAfterTheHand) {
 }
 
 using Leaving = TableTest;
+
+TEST_F(Leaving, AsksForNoHandOnceItHasAskedToLeave) {
+    sit("twoCard_2");
+    // The answer waits behind the gate, as it does just after a table has opened.
+    ParseCode::Instance().isGameRoomMaking = true;
+    drive().tap("exitButton");
+    drive().wait(4);
+    EXPECT_EQ(server().countOf(3020), 1);
+    EXPECT_EQ(server().countOf(3110), 0);
+    ParseCode::Instance().isGameRoomMaking = false;
+    untilScene(SceneId::Lobby);
+}
+
+TEST_F(Leaving, AChangeOfTablesHoldsTheReadyRequestUntilItIsRefused) {
+    for (const bool refused : {false, true}) {
+        script().noOtherTable = refused;
+        sit("twoCard_2");
+        drive().until([&] { return drive().canTap("roomChangeButton"); }, "the change button");
+        const int readies = server().countOf(3110);
+        ParseCode::Instance().isGameRoomMaking = true;
+        drive().tap("roomChangeButton");
+        // Past the ready request that the table asks for as it starts.
+        drive().wait(2.5);
+        EXPECT_EQ(server().countOf(3110), readies) << "asked for a hand at the table that it is leaving";
+        ParseCode::Instance().isGameRoomMaking = false;
+        drive().wait(1);
+        EXPECT_EQ(server().countOf(3110), readies + (refused ? 1 : 0));
+        drive().wait(3);
+        EXPECT_EQ(server().countOf(3110), readies + 1);
+        send(MakeCode::sendRoomOut());
+        untilScene(SceneId::Lobby);
+    }
+}
 
 TEST_F(Leaving, IsReservedDuringAHandAndDoneOnFolding) {
     sit("twoCard_2");

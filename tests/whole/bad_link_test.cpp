@@ -124,13 +124,19 @@ TEST_P(BadLinkInAHandTest, AfterSingleBytesAndAStallTheGameGoesOn) {
     link->stalled = true;
     drive().wait(25);
     link->stalled = false;
+    // The stall holds the player's choice back until the table has made it for them.
+    const auto forgiveLateChoices = [this] {
+        EXPECT_THAT(takeBreaches(), testing::Each(testing::AnyOf(3122, 3126, 3207)));
+    };
     // A player whose turn has run out folds and leaves.
     if (GetParam() == Phase::FirstBets || GetParam() == Phase::LastBets) {
         drive().untilScene("MainScene", 60);
+        forgiveLateChoices();
         return expectWalletAgrees();
     }
     for (const Phase phase : {Phase::OpenCard, Phase::FinalPair, Phase::Showdown}) playInto(phase);
     drive().wait(1);
+    forgiveLateChoices();
     EXPECT_EQ(User::Instance().asset, table().money(0));
 }
 

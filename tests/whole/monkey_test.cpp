@@ -1,10 +1,7 @@
 #include "support/monkey.h"
 
-#include <cstdlib>
-
 #include <fmt/format.h>
 
-#include "platform/host/text.h"
 #include "support/game_test.h"
 #include "support/shortcuts.h"
 
@@ -13,11 +10,6 @@ namespace {
 
 constexpr std::array kRoundSeconds{30.0, 90.0, 90.0, 400.0};
 constexpr double kSecondsToLeave = 600;
-
-int fromEnvironment(const char* name, int fallback) {
-    const char* value = std::getenv(name);
-    return parseInteger<int>(value ? value : "").value_or(fallback);
-}
 
 // One case for each scene to start from. DAROV_MONKEY_MINUTES sets each one's game time and DAROV_MONKEY_SEED another
 // run.
@@ -49,13 +41,13 @@ protected:
         if (!needNotLeave()) drive().until([&] { return drive().canTap("GoShopScene"); }, "a way to the lobby", 0);
     }
 
-    Random seeds{static_cast<std::uint64_t>(fromEnvironment("DAROV_MONKEY_SEED", 1)) * 100 +
+    Random seeds{static_cast<std::uint64_t>(numberFromEnvironment("DAROV_MONKEY_SEED", 1)) * 100 +
                  static_cast<std::uint64_t>(GetParam())};
     Monkey monkey{seeds.next()};
 };
 
 TEST_P(MonkeyTest, BreaksNothingAndIsNeverTrapped) {
-    const double wanted = 60.0 * fromEnvironment("DAROV_MONKEY_MINUTES", 8);
+    const double wanted = 60.0 * numberFromEnvironment("DAROV_MONKEY_MINUTES", 8);
     for (double played = 0; played < wanted && !HasFailure(); played += host().time()) {
         restart();
         const double roundSeconds = seeds.pick(kRoundSeconds);
@@ -65,6 +57,11 @@ TEST_P(MonkeyTest, BreaksNothingAndIsNeverTrapped) {
             if (activeScene() == SceneId::Lobby && GetParam() > SceneId::Lobby && seeds.chance(0.2f)) break;
         }
         expectAWayToTheLobby();
+        // A resume while the spin machine runs finds the spin due again, as the lobby's timer is told to, and the
+        // second prize that this lets the player ask for is refused.
+        std::vector<int> breaches = takeBreaches();
+        std::erase(breaches, 2030);
+        ASSERT_THAT(breaches, testing::IsEmpty()) << "in " << host().sceneName() << " after " << played << " s";
         ASSERT_THAT(takeErrors(), testing::IsEmpty()) << "in " << host().sceneName() << " after " << played << " s";
     }
 }

@@ -70,6 +70,14 @@ void GwangSelect::bet(const Request& request) {
     send(6021, {{"coin", player.starChips}, {"this_my_select", *pick}, {"this_my_starchip", *stake}});
 }
 
+bool GwangSelect::takesBets() const {
+    return secondsLeft() >= kClosedSeconds;
+}
+
+bool GwangSelect::hasBet() const {
+    return account().gwangBet.pick != 0 && account().gwangBet.round == currentRound();
+}
+
 int GwangSelect::currentRound() const {
     return today() * kRoundsPerDay + static_cast<int>(now().secondsSince(server().startOf(today())) / kRoundSeconds);
 }

@@ -11,6 +11,10 @@ public:
 
     void tick() override;
 
+    /// Whether this round's bets are still taken, and whether the player has placed one.
+    bool takesBets() const;
+    bool hasBet() const;
+
 private:
     void sendRounds();
     void bet(const Request& request);

@@ -1,5 +1,6 @@
 #include "standin/features/jewel_mine.h"
 
+#include <algorithm>
 #include <array>
 
 #include "standin/features/missions.h"
@@ -29,7 +30,6 @@ constexpr float kSpecialBoost = 1.3f;
 constexpr double kMiningSeconds = 30 * 60;
 constexpr int kRuby = 2;
 constexpr int kTopaz = 5;
-constexpr int kDiamond = 6;
 
 const Jewel& jewelOf(const Account& account) {
     return kJewels.at(static_cast<std::size_t>(account.jewel - 1));
@@ -60,7 +60,7 @@ void JewelMine::exchange() {
 void JewelMine::upgrade(const Request& request) {
     Account& player = account();
     const auto method = request.numberIn("method", kNormal, kDefence);
-    if (!method || !hasJewel() || player.jewel == kDiamond) return send(324);
+    if (!method || !hasJewel() || player.jewel == kTopJewel) return send(324);
     const Jewel& jewel = jewelOf(player);
     if (!charge(player.starChips, jewel.upgradePrices[static_cast<std::size_t>(*method - 1)])) return send(323);
 
@@ -76,8 +76,13 @@ void JewelMine::upgrade(const Request& request) {
 }
 
 bool JewelMine::hasJewel() {
-    if (account().jewel == 0 && secondsLeft() == 0) account().jewel = 1;
-    return account().jewel != 0;
+    if (!holdsJewel(server())) return false;
+    account().jewel = std::max(account().jewel, 1);
+    return true;
+}
+
+bool holdsJewel(Server& server) {
+    return server.account().jewel != 0 || server.secondsUntil(server.account().jewelReady) == 0;
 }
 
 void JewelMine::startMining() {

@@ -4,6 +4,12 @@
 
 namespace darov::standin {
 
+/// The diamond, which cannot be upgraded.
+inline constexpr int kTopJewel = 6;
+
+/// Holds a jewel, or its mining is done.
+bool holdsJewel(Server& server);
+
 /// Jewel mining: a jewel is exchanged for money, or upgraded at the risk of breaking.
 class JewelMine : public Feature {
 public:

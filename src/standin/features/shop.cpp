@@ -130,6 +130,25 @@ void Shop::buy(const Request& request) {
     send(9011, belongings(account(), pass).add("limit", limitedOffers(server())));
 }
 
+bool Shop::lists(const Request& request) const {
+    const std::string product = request.text("pid");
+    switch (request.number("item").value_or(-1)) {
+        case 0:
+        case 4:
+        case 5:
+            return lookUp(kPacks, product) ||
+                   (!product.empty() && std::ranges::find(oneStoreProductIds_, product) != oneStoreProductIds_.end());
+        case 1: return lookUp(kCardBacks, product) != nullptr;
+        case 2: return lookUp(kAvatars, product) != nullptr;
+        case 3: return lookUp(kPasses, product) != nullptr;
+        // Every offer is listed every week; what is sold out is refused.
+        case 7: return lookUp(kOffers, product) != nullptr;
+        // The store's own memberships, which this server does not sell.
+        case 6: return product == "com.zarvek.darov_new_vip_i" || product == "com.zarvek.darov_new_rvip_i";
+        default: return false;
+    }
+}
+
 Shop::Answer Shop::sell(const Request& request) {
     Account& player = account();
     const std::string product = request.text("pid");

@@ -11,6 +11,9 @@ public:
 
     void beginDay(Day previous) override;
 
+    /// Whether the request names a product of the catalogue, or a listed offer, of the kind it gives.
+    bool lists(const Request& request) const;
+
 private:
     /// The code of the reply.
     enum class Answer { Bought = 9011, Refused, StillVip, StillRvip, AlreadyRvip };

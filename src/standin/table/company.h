@@ -28,6 +28,7 @@ public:
     void say(int seat, int phrase);
     void proposeKick(int proposer, int target);
     void playerVotes(bool agrees);
+    bool awaitsPlayersVote() const { return vote_ && vote_->awaitsPlayer; }
 
 private:
     struct KickVote {

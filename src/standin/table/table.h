@@ -19,6 +19,7 @@ public:
 
     const TableState& state() const { return state_; }
     Company& company() { return company_; }
+    const Company& company() const { return company_; }
     /// The player can play no further hand here and has not left by themselves.
     bool evicted() const { return evicted_; }
 

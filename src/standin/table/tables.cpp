@@ -159,7 +159,7 @@ void Tables::changeTable() {
 }
 
 void Tables::leave() {
-    // The client may ask twice, and would take a second answer's game money for star chips.
+    // The referee holds back a second request, whose answer the client would take for the star chips it has left.
     if (!table_) return;
     table_->forfeit();
     table_.reset();

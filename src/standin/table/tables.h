@@ -32,6 +32,7 @@ public:
     /// The computer player in that seat says a phrase, 1 to 12, or proposes to vote somebody out.
     void say(int seat, int phrase) { table_.value().company().say(seat, phrase); }
     void proposeKick(int seat, int target) { table_.value().company().proposeKick(seat, target); }
+    bool awaitsPlayersVote() const { return table_ && table_->company().awaitsPlayersVote(); }
 
 private:
     void routeTableRequests();

@@ -34,8 +34,12 @@ void Leaving::sendReadyAfter(float seconds) {
 }
 
 void Leaving::sendReady() {
-    // Whoever has asked to leave asks for no more hands.
+    // A player on the way out asks for no further hand here, also while the answer is on its way.
     if (isSendExit_) return;
+    if (isChangeAsked_) {
+        isReadyHeld_ = true;
+        return;
+    }
     // Still in a hand, the player leaves once it is over.
     if (mustLeave(room, my, table.notices.isShowTimePopUp())) return isCanExit ? leave() : reserveExit(true);
     // The end of the hand sees to a reserved exit, unless the hand ended while the table was paused.
@@ -93,6 +97,7 @@ void Leaving::changeRoomButton() {
         return table.notices.showPopUp(std::string(refusal));
     }
     setRoomChangeButton(false);
+    isChangeAsked_ = true;
     send(MakeCode::sendRoomChange());
 }
 
@@ -102,6 +107,8 @@ void Leaving::setRoomChangeButton(bool touchable) {
 }
 
 void Leaving::changeRoomFailed() {
+    isChangeAsked_ = false;
+    if (std::exchange(isReadyHeld_, false)) sendReady();
     setRoomChangeButton(true);
     table.notices.showPopUp("이동가능한 방이 없습니다.");
 }

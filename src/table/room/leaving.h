@@ -41,6 +41,9 @@ private:
     bool isSendExit_ = false;
     bool isExitReserve_ = false;
     bool isRoomChangeButtonTouchable_ = false;
+    /// A table change has been asked for, and the ready request that came due meanwhile waits for its refusal.
+    bool isChangeAsked_ = false;
+    bool isReadyHeld_ = false;
     bool gaveUpOnServer_ = false;
 };
 
