@@ -18,13 +18,7 @@ constexpr float kBottomBarHeight = 92;
 constexpr float kBottomBarY = (kBottomBarHeight - kDesignSize.y) / 2;
 
 void addHeader(const Ref<Node>& content, LobbyView& view) {
-    const auto bar = content->add<Sprite>("panel_bar")
-                         .sized(kDesignSize.x, kTopBarHeight)
-                         .at(0, kTopBarY)
-                         .atDepth(50)
-                         .anchored(edge::kTop)
-                         .spanning(Span::Width)
-                         .blocking();
+    const auto bar = addTopBarPanel(content);
     const auto profile = bar->add<Sprite>("panel_pill").sized(360, 44).at(kProfileX, 2).anchored(edge::kLeft);
     view.portrait = addPortrait(profile, 58).named("portrait").at(-156, 0);
     view.nickname =

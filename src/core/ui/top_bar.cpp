@@ -4,16 +4,20 @@
 
 namespace darov {
 
+Ref<Sprite> addTopBarPanel(const Ref<Node>& parent) {
+    return parent->add<Sprite>("panel_bar")
+        .sized(kDesignSize.x, kTopBarHeight)
+        .at(0, kTopBarY)
+        .atDepth(50)
+        .anchored(edge::kTop)
+        .spanning(Span::Width)
+        .blocking();
+}
+
 TopBar addTopBar(const Ref<Node>& parent, std::string title, bool withWallet) {
     constexpr float kEdge = kDesignSize.x / 2;
     TopBar bar;
-    bar.root = parent->add<Sprite>("panel_bar")
-                   .sized(kDesignSize.x, kTopBarHeight)
-                   .at(0, kTopBarY)
-                   .atDepth(50)
-                   .anchored(edge::kTop)
-                   .spanning(Span::Width)
-                   .blocking();
+    bar.root = addTopBarPanel(parent);
     bar.back = bar.root->add<Button>("button_back").named("back").at(-kEdge + 46, 2).anchored(edge::kLeft);
     bar.back->pressScale = 1.2f;
     bar.root->add<Label>(std::move(title), style::title(54, Align::Left))

@@ -16,6 +16,9 @@ struct TopBar {
     Ref<WalletBar> wallet;
 };
 
+/// The bare bar, across the window's top whatever its shape; its origin is the bar's centre.
+Ref<Sprite> addTopBarPanel(const Ref<Node>& parent);
+
 /// The bar across the top of a menu scene: the way back, the scene's name and the wallet.
 TopBar addTopBar(const Ref<Node>& parent, std::string title, bool withWallet = true);
 
