@@ -174,6 +174,24 @@ TEST_F(TypingTest, AFieldThatCannotShowASyllableEndsIt) {
     }
 }
 
+TEST_F(TypingTest, EscapeWhileASyllableIsOpenIsTheInputMethods) {
+    // It may have closed its list of choices with the key: the syllable ends, and the scene does not go back.
+    typeMoonlight();
+    road.said.clear();
+    EXPECT_TRUE(typing.takeBack());
+    EXPECT_EQ(road.said, "stop start ");
+    composing("");
+    committing("빛");
+    EXPECT_EQ(field->text(), "달빛");
+    EXPECT_EQ(engine.input().focused(), field);
+    // The next one is the scene's.
+    EXPECT_FALSE(typing.takeBack());
+    for (const char* step : {"ㅂ", "바"}) composing(step);
+    committing("바");
+    EXPECT_FALSE(typing.takeBack());
+    EXPECT_EQ(field->text(), "달빛바");
+}
+
 TEST_F(TypingTest, APasteOrADigitComesAfterTheSyllableThatItsKeyEnds) {
     // The clipboard needs a display.
     struct Video {

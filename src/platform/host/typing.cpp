@@ -74,6 +74,17 @@ void Typing::takeComposing() {
 void Typing::endComposing() {
     takenEarly_ = std::exchange(composing_, {});
     target_->compose({});
+    restartRoad();
+}
+
+bool Typing::takeBack() {
+    if (!target_ || composing_.empty()) return false;
+    takeComposing();
+    restartRoad();
+    return true;
+}
+
+void Typing::restartRoad() {
     road_.stop();
     road_.start(placed_.value_or(PointArea{}));
 }

@@ -42,12 +42,16 @@ public:
     void followFocus(float pixelsPerPoint);
     /// The whole window gains or loses the keyboard.
     void windowFocused(bool focused);
+    /// Escape or the back key, which is the input method's while a syllable is open: it may have closed its list of
+    /// choices with the key and not said so. The syllable ends as it stands. Returns whether the key was taken.
+    bool takeBack();
     /// The window has moved on the desktop, and with it the field.
     void windowMoved() { placed_.reset(); }
 
 private:
     void takeComposing();
     void endComposing();
+    void restartRoad();
     PointArea caretArea(const TextTarget& target, float pixelsPerPoint) const;
 
     Host& host_;

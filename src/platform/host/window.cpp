@@ -132,7 +132,7 @@ private:
     void handle(const SDL_KeyboardEvent& event) {
         const SDL_Keycode key = event.keysym.sym;
         if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
-            if (!event.repeat) host_.back();
+            if (!event.repeat && !typing_.takeBack()) host_.back();
         } else {
             typing_.handle(SDL_Event{.key = event});
         }
