@@ -1,5 +1,7 @@
 #include "platform/host/frame_pace.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace darov {
@@ -18,15 +20,45 @@ TEST(FramePace, AWholeNumberOfRefreshesAsNearSixtyAFrameAsTheyDivide) {
     }
 }
 
-TEST(FramePace, TheShortestFrameEndsHalfARefreshBeforeTheRefreshThatShowsIt) {
-    EXPECT_EQ(shortestFrame(60, true), microseconds(8'333));
-    EXPECT_EQ(shortestFrame(75, true), microseconds(6'667));
-    EXPECT_EQ(shortestFrame(144, true), microseconds(10'417));
-}
+/// A display that waits only as many refreshes a frame as it accepts.
+class Display : public RefreshControl {
+public:
+    Display(double hz, std::string accepts) : hz_(hz), accepts_(std::move(accepts)) {}
+    double refreshHz() override { return hz_; }
+    bool waitRefreshes(int refreshes) override {
+        asked += std::to_string(refreshes);
+        return accepts_.find(std::to_string(refreshes)) != std::string::npos;
+    }
+    std::string asked;
 
-TEST(FramePace, WithoutVerticalSyncOrAKnownRateAFrameLastsSixteenMilliseconds) {
-    EXPECT_EQ(shortestFrame(144, false), microseconds(16'000));
-    EXPECT_EQ(shortestFrame(0, true), microseconds(16'000));
+private:
+    double hz_;
+    std::string accepts_;
+};
+
+TEST(FramePace, TheLoopPacesWhatTheDisplayWillNotWait) {
+    struct Case {
+        double hz;
+        std::string accepts, asked;
+        microseconds frame;
+    };
+    for (const Case& c : {
+             // It waits: the loop wakes half a refresh before the refresh that shows the frame.
+             Case{60, "1", "1", microseconds(8'333)},
+             Case{75, "1", "1", microseconds(6'667)},
+             Case{144, "12", "2", microseconds(10'417)},
+             // It waits one refresh but not two: the sleep covers the first.
+             Case{144, "1", "21", microseconds(10'417)},
+             // It will not wait at all: the loop sleeps the whole frame, 72 frames a second at 144 Hz.
+             Case{144, "", "21", microseconds(13'889)},
+             Case{60, "", "1", microseconds(16'667)},
+             // An unknown rate is not asked for.
+             Case{0, "1", "", microseconds(16'000)},
+         }) {
+        Display display(c.hz, c.accepts);
+        EXPECT_EQ(paceFrames(display), c.frame) << c.hz << " Hz, accepting " << c.accepts;
+        EXPECT_EQ(display.asked, c.asked) << c.hz << " Hz, accepting " << c.accepts;
+    }
 }
 
 }  // namespace

@@ -17,9 +17,15 @@ constexpr unsigned kControl = 1 << 2;
 /// Where the input method's events come from; it records what it was told.
 class RecordingRoad : public TextRoad {
 public:
-    void start(const PointArea&) override { said += "start "; }
+    void start(const PointArea& area) override {
+        said += "start ";
+        placed.push_back(area);
+    }
+    void place(const PointArea& area) override { placed.push_back(area); }
     void stop() override { said += "stop "; }
     std::string said;
+    /// Where its windows were sent, in window points.
+    std::vector<PointArea> placed;
 };
 
 /// Two fields and a button, fed with the window's events in the order an input method sends them.
@@ -89,6 +95,101 @@ TEST_F(TypingTest, ASyllableHeldWhenTheFieldLosesTheKeyboardIsTypedOnce) {
         }
     }
     EXPECT_THAT(road.said, testing::StartsWith("stop start stop stop start"));
+}
+
+TEST_F(TypingTest, ASyllableOpenWhenTheWindowLosesTheKeyboardIsKept) {
+    // Told of the lost focus, one input method forgets the syllable, another commits it late.
+    for (const bool commitsLate : {false, true}) {
+        field->setText("");
+        typeMoonlight();
+        road.said.clear();
+        typing.windowFocused(false);
+        follow();
+        EXPECT_EQ(road.said, "stop ");
+        EXPECT_EQ(field->text(), "달빛") << commitsLate;
+        composing("");
+        if (commitsLate) committing("빛");
+        EXPECT_EQ(field->text(), "달빛") << commitsLate;
+        EXPECT_EQ(engine.input().focused(), field);
+
+        road.said.clear();
+        typing.windowFocused(true);
+        follow();
+        EXPECT_THAT(road.said, testing::EndsWith("start "));
+        for (const char* step : {"ㅂ", "바"}) composing(step);
+        committing("바");
+        EXPECT_EQ(field->text(), "달빛바") << commitsLate;
+    }
+}
+
+TEST_F(TypingTest, TheInputMethodsWindowsFollowTheCaret) {
+    // An empty field's caret at its left margin, the full height of the field.
+    ASSERT_EQ(road.placed.size(), 1);
+    const PointArea empty = road.placed.back();
+    EXPECT_EQ(empty, (PointArea{476, 234, 2, 52}));
+
+    // Composing leaves them where the syllable starts; each commit moves them on.
+    typeMoonlight();
+    ASSERT_EQ(road.placed.size(), 2);
+    const PointArea afterOne = road.placed.back();
+    EXPECT_GT(afterOne.x, empty.x + 10);
+    EXPECT_EQ(afterOne.y, empty.y);
+
+    // A pop-up sliding up with its field.
+    for (const float y : {120.f, 160.f}) {
+        field->position.y = y;
+        follow();
+        EXPECT_EQ(road.placed.back().y, 360 - static_cast<int>(y) - 26);
+    }
+    EXPECT_EQ(road.placed.size(), 4);
+    follow();
+    EXPECT_EQ(road.placed.size(), 4) << "sent again though nothing moved";
+    typing.windowMoved();
+    follow();
+    EXPECT_EQ(road.placed.size(), 5);
+}
+
+TEST_F(TypingTest, AFieldThatCannotShowASyllableEndsIt) {
+    struct Case {
+        TextInputStyle style;
+        std::string typed;
+    };
+    for (const Case& c : {Case{TextInputStyle{.limit = 1}, "달"}, Case{TextInputStyle{.digitsOnly = true}, ""}}) {
+        const Ref<TextInput> small = stage->add<TextInput>(c.style).at(0, -200);
+        small->focus();
+        follow();
+        for (const char* step : {"ㄷ", "다", "달", "닯"}) composing(step);
+        committing("달");
+        road.said.clear();
+        composing("비");
+        // The input method is told to forget the syllable rather than build it out of sight, and its commit of it,
+        // on being stopped, is dropped.
+        EXPECT_EQ(road.said, "stop start ") << c.typed;
+        composing("");
+        committing("비");
+        EXPECT_EQ(small->text(), c.typed);
+        pressing(SDLK_BACKSPACE);
+        EXPECT_EQ(small->text(), "");
+        small->destroy();
+    }
+}
+
+TEST_F(TypingTest, EscapeWhileASyllableIsOpenIsTheInputMethods) {
+    // It may have closed its list of choices with the key: the syllable ends, and the scene does not go back.
+    typeMoonlight();
+    road.said.clear();
+    EXPECT_TRUE(typing.takeBack());
+    EXPECT_EQ(road.said, "stop start ");
+    composing("");
+    committing("빛");
+    EXPECT_EQ(field->text(), "달빛");
+    EXPECT_EQ(engine.input().focused(), field);
+    // The next one is the scene's.
+    EXPECT_FALSE(typing.takeBack());
+    for (const char* step : {"ㅂ", "바"}) composing(step);
+    committing("바");
+    EXPECT_FALSE(typing.takeBack());
+    EXPECT_EQ(field->text(), "달빛바");
 }
 
 TEST_F(TypingTest, APasteOrADigitComesAfterTheSyllableThatItsKeyEnds) {

@@ -149,15 +149,25 @@ void Display::present() {
 }
 
 std::chrono::microseconds Display::paceToDisplay() {
-    SDL_DisplayMode mode{};
-    const int display = SDL_GetWindowDisplayIndex(device_->window.get());
-    const double hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
-    SDL_RendererInfo info{};
-    const bool synced = SDL_GetRendererInfo(device_->renderer.get(), &info) == 0 &&
-                        (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && hz > 0;
-    // Only a renderer on OpenGL can be told to wait several refreshes; on others the loop's sleep paces them.
-    if (synced && SDL_GL_GetCurrentContext()) SDL_GL_SetSwapInterval(refreshesPerFrame(hz));
-    return shortestFrame(hz, synced);
+    struct Control : RefreshControl {
+        double refreshHz() override {
+            SDL_DisplayMode mode{};
+            const int display = SDL_GetWindowDisplayIndex(window);
+            return display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+        }
+        bool waitRefreshes(int refreshes) override {
+            SDL_RendererInfo info{};
+            if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_PRESENTVSYNC)) return false;
+            // Only a renderer on OpenGL can be told; the others wait the one refresh they were made with.
+            if (!SDL_GL_GetCurrentContext()) return refreshes == 1;
+            return SDL_GL_SetSwapInterval(refreshes) == 0;
+        }
+        SDL_Window* window = nullptr;
+        SDL_Renderer* renderer = nullptr;
+    } control;
+    control.window = device_->window.get();
+    control.renderer = device_->renderer.get();
+    return paceFrames(control);
 }
 
 Image Display::capture() {

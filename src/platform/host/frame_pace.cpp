@@ -6,7 +6,11 @@ namespace darov {
 namespace {
 
 constexpr double kWantedRate = 60;
-constexpr auto kShortestUnsynced = std::chrono::microseconds(16'000);
+constexpr auto kShortestUnknown = std::chrono::microseconds(16'000);
+
+std::chrono::microseconds refreshesLong(double refreshes, double refreshHz) {
+    return std::chrono::microseconds(std::lround(refreshes * 1e6 / refreshHz));
+}
 
 }  // namespace
 
@@ -19,11 +23,15 @@ int refreshesPerFrame(double refreshHz) {
     return slower < faster ? below + 1 : below;
 }
 
-std::chrono::microseconds shortestFrame(double refreshHz, bool verticalSync) {
-    if (!verticalSync || !(refreshHz > 0)) return kShortestUnsynced;
-    // Half a refresh short of the frame, so that the wait for the display ends on the right refresh.
-    const double refreshes = refreshesPerFrame(refreshHz) - 0.5;
-    return std::chrono::microseconds(std::lround(refreshes * 1e6 / refreshHz));
+std::chrono::microseconds paceFrames(RefreshControl& display) {
+    const double hz = display.refreshHz();
+    if (!(hz > 0)) return kShortestUnknown;
+    const int refreshes = refreshesPerFrame(hz);
+    // A display that waits only one refresh still ends the loop's sleep on a refresh.
+    if (display.waitRefreshes(refreshes) || (refreshes > 1 && display.waitRefreshes(1))) {
+        return refreshesLong(refreshes - 0.5, hz);
+    }
+    return refreshesLong(refreshes, hz);
 }
 
 }  // namespace darov

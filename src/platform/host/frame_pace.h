@@ -8,9 +8,19 @@ namespace darov {
 /// the one whose frame rate comes nearest 60 a second (75 Hz shows each frame once, 144 Hz twice).
 int refreshesPerFrame(double refreshHz);
 
-/// The least time from one frame's start to the next. Without vertical sync (or an unknown rate) it is a little under
-/// 1/60 s. With it, waiting for the display sets the pace, and this only keeps a display that skips the wait from
-/// racing, and paces frames of several refreshes where the display cannot be told to wait that long.
-std::chrono::microseconds shortestFrame(double refreshHz, bool verticalSync);
+/// What pacing asks of a display.
+class RefreshControl {
+public:
+    virtual ~RefreshControl() = default;
+    /// Refreshes a second; 0 where unknown.
+    virtual double refreshHz() = 0;
+    /// Has showing a frame wait for `refreshes` of the display's refreshes. False where the display would not.
+    virtual bool waitRefreshes(int refreshes) = 0;
+};
+
+/// Tells the display how long to show each frame and returns the least time from one frame's start to the next. Where
+/// the display waits, this ends half a refresh short of the frame, so that the wait ends on the right refresh; where it
+/// would not wait, the loop paces the whole frame itself.
+std::chrono::microseconds paceFrames(RefreshControl& display);
 
 }  // namespace darov

@@ -142,6 +142,11 @@ void IbusRoad::start(const PointArea& area) {
     context_->placeWindows();
 }
 
+void IbusRoad::place(const PointArea& area) {
+    context_->area = area;
+    if (context_->started) context_->placeWindows();
+}
+
 void IbusRoad::stop() {
     if (!std::exchange(context_->started, false)) return;
     ibus_input_context_reset(context_->input);
@@ -168,17 +173,6 @@ bool IbusRoad::take(const SDL_Event& event) {
 
 void IbusRoad::pump() {
     while (g_main_context_iteration(nullptr, FALSE)) {
-    }
-}
-
-void IbusRoad::windowFocused(bool focused) {
-    // SDL's own input context takes the input method's focus with the window's.
-    if (!context_->started) return;
-    if (focused) {
-        ibus_input_context_focus_in(context_->input);
-        context_->placeWindows();
-    } else {
-        ibus_input_context_focus_out(context_->input);
     }
 }
 

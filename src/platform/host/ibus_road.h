@@ -25,13 +25,13 @@ public:
     ~IbusRoad() override;
 
     void start(const PointArea& area) override;
+    void place(const PointArea& area) override;
     void stop() override;
     /// Gives the input method a key of the window system's event. Returns whether it took the key, whose key down,
     /// coming next from SDL, is then not the field's.
     bool take(const SDL_Event& event);
     /// Delivers what the input method has said since.
     void pump();
-    void windowFocused(bool focused);
 
 private:
     struct Context;

@@ -1,5 +1,7 @@
 #include "platform/host/typing.h"
 
+#include <cmath>
+
 #include "platform/draw/sdl.h"
 #include "platform/host/host.h"
 #include "platform/scene/screen.h"
@@ -41,7 +43,10 @@ void Typing::handle(const SDL_Event& event) {
         case SDL_TEXTEDITING:
             composing_ = event.edit.text;
             if (!composing_.empty()) takenEarly_.clear();
-            if (target_) target_->compose(composing_);
+            if (!target_) return;
+            // A syllable that the field cannot show would take the next keys out of sight.
+            if (!composing_.empty() && !target_->takesSyllables()) return endComposing();
+            target_->compose(composing_);
             return;
         case SDL_KEYDOWN: {
             if (!target_) return;
@@ -66,18 +71,55 @@ void Typing::takeComposing() {
     target_->insert(takenEarly_);
 }
 
+void Typing::endComposing() {
+    takenEarly_ = std::exchange(composing_, {});
+    target_->compose({});
+    restartRoad();
+}
+
+bool Typing::takeBack() {
+    if (!target_ || composing_.empty()) return false;
+    takeComposing();
+    restartRoad();
+    return true;
+}
+
+void Typing::restartRoad() {
+    road_.stop();
+    road_.start(placed_.value_or(PointArea{}));
+}
+
+void Typing::windowFocused(bool focused) {
+    windowFocused_ = focused;
+    // The field still holds the keyboard, so it does not end the syllable itself; the input method may forget it.
+    if (!focused && target_) takeComposing();
+}
+
+PointArea Typing::caretArea(const TextTarget& target, float pixelsPerPoint) const {
+    const Rect caret = (host_.screen().toWindow() * target.toScreen()).apply(target.caretArea());
+    const auto points = [pixelsPerPoint](float pixels) {
+        return static_cast<int>(std::lround(pixels / pixelsPerPoint));
+    };
+    return {points(caret.min.x), points(caret.min.y), points(caret.size().x), points(caret.size().y)};
+}
+
 void Typing::followFocus(float pixelsPerPoint) {
-    const Ref<TextTarget> focused = host_.input().focused();
-    if (focused == target_ && static_cast<bool>(focused) == started_) return;
+    const Ref<TextTarget> focused = windowFocused_ ? host_.input().focused() : Ref<TextTarget>();
+    if (focused == target_ && static_cast<bool>(focused) == started_) {
+        // Pop-ups slide and text scrolls: the input method's windows follow the caret.
+        if (!focused) return;
+        const PointArea area = caretArea(*focused, pixelsPerPoint);
+        if (area != placed_) road_.place(*(placed_ = area));
+        return;
+    }
     // A field keeps the syllable when it loses the keyboard, and stopping may make the input method commit it too.
     if (!composing_.empty()) takenEarly_ = std::exchange(composing_, {});
     target_ = focused;
     road_.stop();
     started_ = static_cast<bool>(focused);
     if (!focused) return;
-    const Rect field = (host_.screen().toWindow() * focused->toScreen()).apply(focused->bounds());
-    const auto points = [pixelsPerPoint](float pixels) { return static_cast<int>(pixels / pixelsPerPoint); };
-    road_.start({points(field.min.x), points(field.min.y), points(field.size().x), points(field.size().y)});
+    placed_ = caretArea(*focused, pixelsPerPoint);
+    road_.start(*placed_);
 }
 
 }  // namespace darov

@@ -34,9 +34,12 @@ int systemUtcOffset() {
 class SdlRoad : public TextRoad {
 public:
     void start(const PointArea& area) override {
+        place(area);
+        SDL_StartTextInput();
+    }
+    void place(const PointArea& area) override {
         const SDL_Rect rect{area.x, area.y, area.width, area.height};
         SDL_SetTextInputRect(&rect);
-        SDL_StartTextInput();
     }
     void stop() override { SDL_StopTextInput(); }
 };
@@ -112,9 +115,10 @@ private:
     }
 
     void handle(const SDL_WindowEvent& event) {
-        if (ibus_ && (event.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.event == SDL_WINDOWEVENT_FOCUS_LOST)) {
-            ibus_->windowFocused(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            typing_.windowFocused(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
         }
+        if (event.event == SDL_WINDOWEVENT_MOVED) typing_.windowMoved();
         if (event.event == SDL_WINDOWEVENT_MINIMIZED) host_.pause();
         if (event.event == SDL_WINDOWEVENT_DISPLAY_CHANGED || event.event == SDL_WINDOWEVENT_SHOWN) {
             shortestFrame_ = display_.paceToDisplay();
@@ -128,7 +132,7 @@ private:
     void handle(const SDL_KeyboardEvent& event) {
         const SDL_Keycode key = event.keysym.sym;
         if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
-            if (!event.repeat) host_.back();
+            if (!event.repeat && !typing_.takeBack()) host_.back();
         } else {
             typing_.handle(SDL_Event{.key = event});
         }

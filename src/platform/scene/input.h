@@ -14,6 +14,10 @@ public:
     virtual void compose(std::string_view text) = 0;
     virtual void edit(EditKey key) = 0;
     virtual void focusChanged(bool focused) = 0;
+    /// Where the input method's windows go, in the target's own points: they open below it.
+    virtual Rect caretArea() const { return bounds(); }
+    /// False where a syllable would be built out of sight: when the target is full, or takes digits only.
+    virtual bool takesSyllables() const { return true; }
 };
 
 /// Turns the pointer into presses, drags and taps on nodes, and knows who has the keyboard. Points are design pixels

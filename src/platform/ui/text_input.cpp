@@ -100,6 +100,18 @@ void TextInput::focusChanged(bool focused) {
     fire(onFocus, focused);
 }
 
+Rect TextInput::caretArea() const {
+    // Where the syllable starts, which is where the input method's list of choices belongs.
+    const float half = window_->size.x / 2;
+    const float x = std::clamp(label_->position.x + widthOf(displayed().substr(0, caretAt_)), -half, half);
+    const Rect field = bounds();
+    return {{x, field.min.y}, {x + kCaretWidth, field.max.y}};
+}
+
+bool TextInput::takesSyllables() const {
+    return !style_.digitsOnly && characters_.size() < style_.limit;
+}
+
 void TextInput::pressed() {
     focus();
     if (composing_.empty()) {

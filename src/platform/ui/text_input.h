@@ -40,6 +40,8 @@ public:
     void compose(std::string_view text) override;
     void edit(EditKey key) override;
     void focusChanged(bool focused) override;
+    Rect caretArea() const override;
+    bool takesSyllables() const override;
 
 protected:
     void pressed() override;
