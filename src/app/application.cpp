@@ -18,14 +18,13 @@ void tellOfLoss(Toasts& notices, const std::string& folder) {
 std::shared_ptr<standin::StandIn> startStandIn(Host& host, Toasts& notices, Options& options) {
     Deployment& deployment = options.deployment;
     // Its draws must not mirror the client's.
-    const standin::Options settings{.dataDirectory = options.host.dataDir,
-                                    .seed = Random(options.host.seed).next(),
-                                    .utcOffsetSeconds = host.utcOffsetSeconds(),
-                                    .assetDirectory = options.host.assetDir,
-                                    .oneStoreProductIds = deployment.oneStoreProductIds,
-                                    .onSaveFailed = [&notices, folder = options.host.dataDir](const std::string&) {
-                                        tellOfLoss(notices, folder);
-                                    }};
+    const standin::Options settings{
+        .dataDirectory = options.host.dataDir,
+        .seed = Random(options.host.seed).next(),
+        .utcOffsetSeconds = host.utcOffsetSeconds(),
+        .assetDirectory = options.host.assetDir,
+        .oneStoreProductIds = deployment.oneStoreProductIds,
+        .onSaveFailed = [&notices, folder = options.host.dataDir](const std::string&) { tellOfLoss(notices, folder); }};
     auto standIn = std::make_shared<standin::StandIn>(settings, [&host] { return host.now(); });
     host.addPeer(standIn, [peer = standIn.get()] { peer->poll(); });
 

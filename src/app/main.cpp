@@ -19,8 +19,8 @@ int main(int argc, char** argv) try {
     fmt::print(stderr, "darov: {}\n", inUse.what());
     // Started from a desktop, the player sees no terminal.
     darov::showAlert("다로브", fmt::format("다로브가 이미 실행 중입니다.\n같은 데이터 폴더를 두 게임이 함께 쓸 수는 "
-                                            "없습니다.\n\n{}\n\n실행 중인 게임을 닫고 다시 시작해 주세요.",
-                                            inUse.folder));
+                                           "없습니다.\n\n{}\n\n실행 중인 게임을 닫고 다시 시작해 주세요.",
+                                           inUse.folder));
     return 1;
 } catch (const std::exception& failure) {
     fmt::print(stderr, "darov: {}\n", failure.what());

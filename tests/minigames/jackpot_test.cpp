@@ -80,7 +80,8 @@ TEST_F(JackpotTest, TheExplanationStatesNoFigureOfTheServers) {
         EXPECT_THAT(seen.sprite, testing::Not(testing::StartsWith("card_"))) << "a hand that would name the winner";
     }
     EXPECT_THAT(said, testing::HasSubstr("따로 쌓입니다"));
-    for (const char* figure : {"억", "%", "38", "광땡", "채널"}) EXPECT_THAT(said, testing::Not(testing::HasSubstr(figure)));
+    for (const char* figure : {"억", "%", "38", "광땡", "채널"})
+        EXPECT_THAT(said, testing::Not(testing::HasSubstr(figure)));
 }
 
 TEST_F(JackpotTest, ThePotsTakeTurnsUnlessOneGameIsChosen) {
