@@ -8,10 +8,10 @@
 namespace darov {
 namespace {
 
-/// Once, until the account can be written again: what the player does now will not be there next time.
+/// Heard once, until the account can be written again: what the player does meanwhile may not be there next time.
 void tellOfLoss(Toasts& notices, const std::string& folder) {
     notices.show({"icon_warning", "게임 기록을 저장하지 못했습니다",
-                  fmt::format("{}에 쓸 수 없습니다.\n쓸 수 있게 되면 다시 저장합니다.", folder)});
+                  fmt::format("{}에 쓸 수 없습니다.\n쓸 수 있게 되면 다시 저장합니다.", folder), 12});
 }
 
 /// Also points at it every address that was not given.

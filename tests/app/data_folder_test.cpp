@@ -77,7 +77,7 @@ TEST_F(UnwritableFolder, ThePlayerIsToldOnceThatNothingIsKept) {
 
     // Playing on, every change fails again and again.
     enterLobby();
-    drive().until([&] { return !drive().showsText("저장하지 못했습니다"); }, "the message to leave", 10);
+    drive().until([&] { return !drive().showsText("저장하지 못했습니다"); }, "the message to leave", 15);
     account().diamonds = 5;
     drive().wait(standin::AccountFile::kRetrySeconds * 2);
     EXPECT_FALSE(drive().showsText("저장하지 못했습니다"));

@@ -94,7 +94,7 @@ Ref<Node> addExplanation(const Ref<Node>& content) {
     // A pot of its own for each game.
     constexpr std::array kGames{std::pair{"[F98958FF]2장 다로브", -1.f}, std::pair{"[DDB75FFF]3장 다로브", 1.f}};
     for (const auto& [game, side] : kGames) {
-        const auto pot = panel->add().at(424 + side * 98, kPanelY + 24);
+        const auto pot = panel->add().at(404 + side * 98, kPanelY + 24);
         effects::addRays(pot, 200);
         pot->add<Sprite>("jackpot_hoard").scaled(side * 0.85f, 0.85f);
         pot->add<Sprite>("panel_dark_row").sized(172, 50).at(0, -96);
