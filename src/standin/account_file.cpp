@@ -1,6 +1,7 @@
 #include "standin/account_file.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -56,21 +57,37 @@ bool isSound(const Account& a) {
 
 }  // namespace
 
-Account loadAccount(const std::string& path) {
-    const auto text = readFile(path);
-    if (!text) return {};
+AccountFile::AccountFile(std::string path, std::function<void(const std::string&)> onLoss)
+    : path_(std::move(path)), onLoss_(std::move(onLoss)) {}
+
+Account AccountFile::load() {
+    if (path_.empty()) return {};
+    onDisk_ = {};
+    const auto text = readFile(path_);
+    if (!text) return onDisk_;
     try {
-        if (auto account = nlohmann::json::parse(*text).get<Account>(); isSound(account)) return account;
+        if (auto account = nlohmann::json::parse(*text).get<Account>(); isSound(account)) return onDisk_ = account;
     } catch (const nlohmann::json::exception& error) {
         logWarning("stand-in: {}", error.what());
     }
-    setAside(path);
-    return {};
+    setAside(path_);
+    return onDisk_;
 }
 
-void saveAccount(const std::string& path, const Account& account) {
+void AccountFile::save(const Account& account, std::optional<DateTime> now) {
+    if (path_.empty() || account == onDisk_ || (now && retryAt_ && *now < *retryAt_)) return;
     const std::string text = nlohmann::json(account).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (!replaceFile(path, text)) logWarning("stand-in: cannot write {}", path);
+    if (replaceFile(path_, text)) {
+        onDisk_ = account;
+        retryAt_.reset();
+        failing_ = false;
+        return;
+    }
+    if (!now) return logWarning("stand-in: cannot write {}; the latest changes are lost", path_);
+    retryAt_ = now->plusSeconds(kRetrySeconds);
+    if (std::exchange(failing_, true)) return;
+    logWarning("stand-in: cannot write {}; trying again", path_);
+    if (onLoss_) onLoss_(path_);
 }
 
 }  // namespace darov::standin

@@ -42,7 +42,7 @@ Addresses addressesAt(int gamePort, int webPort) {
 struct StandIn::Parts {
     Parts(const Options& options, std::function<DateTime()> readClock)
         : clock(std::move(readClock)),
-          accountPath(inFolder(options.dataDirectory, "stand-in-account.json")),
+          accountFile(inFolder(options.dataDirectory, "stand-in-account.json"), options.onSaveFailed),
           utcOffsetSeconds(options.utcOffsetSeconds),
           link(options.gamePort),
           site(options.webPort, options.assetDirectory, inFolder(options.dataDirectory, "stand-in-photos")),
@@ -50,7 +50,7 @@ struct StandIn::Parts {
           server(options.seed, options.utcOffsetSeconds, clock(),
                  [this](const std::string& reply) { link.queue(reply + '`'); }),
           profile(server.add<Profile>()) {
-        if (!accountPath.empty()) saved = server.account() = loadAccount(accountPath);
+        if (!options.dataDirectory.empty()) server.account() = accountFile.load();
         server.add<Login>();
         server.add<Lobby>();
         server.add<Mailbox>();
@@ -97,14 +97,10 @@ struct StandIn::Parts {
         referee->linkEnded();
     }
 
-    void save() {
-        if (accountPath.empty() || saved == server.account()) return;
-        saved = server.account();
-        saveAccount(accountPath, saved);
-    }
+    void save(std::optional<DateTime> now) { accountFile.save(server.account(), now); }
 
     std::function<DateTime()> clock;
-    std::string accountPath;
+    AccountFile accountFile;
     int utcOffsetSeconds;
     Link link;
     Site site;
@@ -113,7 +109,6 @@ struct StandIn::Parts {
     Profile& profile;
     Tables* tables = nullptr;
     std::optional<Referee> referee;
-    Account saved;
     std::deque<Request> requests;
     std::map<int, int> counts;
 };
@@ -124,7 +119,7 @@ StandIn::StandIn(const Options& options, std::function<DateTime()> clock)
 StandIn::~StandIn() {
     parts_->hearFromSite();
     parts_->endLink();
-    parts_->save();
+    parts_->save(std::nullopt);
 }
 
 void StandIn::poll() {
@@ -139,7 +134,7 @@ void StandIn::poll() {
         if (!arrivals.ended) break;
         parts.endLink();
     }
-    parts.save();
+    parts.save(parts.clock());
     parts.link.flush();
 }
 

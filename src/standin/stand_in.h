@@ -30,6 +30,8 @@ struct Options {
     std::string assetDirectory;
     /// The five diamond packs, then the three chance offers.
     std::vector<std::string> oneStoreProductIds;
+    /// Hears the account's path when it first cannot be written; the writes go on being tried.
+    std::function<void(const std::string&)> onSaveFailed;
 };
 
 /// What a client must be told to reach the stand-in.

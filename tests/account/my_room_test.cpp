@@ -107,6 +107,9 @@ TEST_F(MyRoom, MissionsShowProgressAndRewardsAndRotateTheHints) {
     EXPECT_TRUE(drive().isVisible("mission1Cover"));
     EXPECT_FALSE(drive().isVisible("mission2Bar"));
     EXPECT_EQ(textOf("missionsCount"), "1 / 5");
+    // All five done earns what the server decides, so the summary promises nothing.
+    EXPECT_FALSE(drive().showsText("보상"));
+    EXPECT_NE(spriteOf("missionsRewardPicture"), "icon_gift");
 
     drive().untilText("족보 획득 후", 4);
     tap("SelectMyinfo");

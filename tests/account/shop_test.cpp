@@ -6,6 +6,7 @@
 #include "core/state/user.h"
 #include "core/text/money_text.h"
 #include "platform/device/local/local_devices.h"
+#include "platform/draw/catalogue.h"
 #include "support/game_test.h"
 
 namespace darov {
@@ -194,7 +195,8 @@ TEST_F(ShopTest, ACardNamesOnlyItsWareAndPrice) {
     } cards[]{{"Select_Dia", "Dia_55", {"다이아 110개", "5,500원"}},
               {"Select_Dia", "Dia_1158", {"다이아 2316개", "99,000원"}},
               {"Select_Item", "Card_8", {"갈색화투", "10"}},
-              {"Select_Star", "ProfileCard_2000", {"임금 프로필", "2,000"}}};
+              {"Select_Star", "ProfileCard_100", {"프로필", "100"}},
+              {"Select_Star", "ProfileCard_2000", {"프로필", "2,000"}}};
     for (const auto& [tab, button, texts] : cards) {
         tap(tab);
         EXPECT_EQ(textsOn(button), texts) << button;
@@ -206,6 +208,18 @@ TEST_F(ShopTest, ACardNamesOnlyItsWareAndPrice) {
     for (const SeenNode& seen : drive().visibleNodes()) {
         if (seen.node->isWithin(*drive().find("Limit_1").node))
             EXPECT_THAT(seen.sprite, testing::Not(testing::MatchesRegex("shop_img_pae[0-9]+")));
+    }
+}
+
+// How long a ware lasts is the server's to say, so no badge may draw a number of days into itself.
+TEST(PeriodBadges, AreAllOnePicture) {
+    Catalogue catalogue("");
+    const Picture* first = catalogue.picture("shop_img_paeday8");
+    ASSERT_NE(first, nullptr);
+    for (int number = 9; number <= 15; ++number) {
+        const Picture* badge = catalogue.picture(fmt::format("shop_img_paeday{}", number));
+        ASSERT_NE(badge, nullptr) << number;
+        EXPECT_EQ(badge->files, first->files) << number;
     }
 }
 

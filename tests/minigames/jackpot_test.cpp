@@ -67,6 +67,23 @@ TEST_F(JackpotTest, TheTabsChooseAmongTheSixRankings) {
     EXPECT_THAT(winners(), ElementsAre("[b]x", "y"));
 }
 
+// When a pot opens, what wins it and what each channel adds are the server's figures, not the scene's.
+TEST_F(JackpotTest, TheExplanationStatesNoFigureOfTheServers) {
+    openWith("1", "2");
+    drive().tap("SelectExplain");
+    drive().wait(0.2);
+    const Ref<Node> panel = drive().find("explanation").node;
+    std::string said;
+    for (const SeenNode& seen : drive().visibleNodes()) {
+        if (!seen.node->isWithin(*panel)) continue;
+        said += seen.text + "\n";
+        EXPECT_THAT(seen.sprite, testing::Not(testing::StartsWith("card_"))) << "a hand that would name the winner";
+    }
+    EXPECT_THAT(said, testing::HasSubstr("따로 쌓입니다"));
+    for (const char* figure : {"억", "%", "38", "광땡", "채널"})
+        EXPECT_THAT(said, testing::Not(testing::HasSubstr(figure)));
+}
+
 TEST_F(JackpotTest, ThePotsTakeTurnsUnlessOneGameIsChosen) {
     const std::string two = "- 2장 다로브 1,234,567";
     const std::string three = "- 3장 다로브 9,223,372,036,854,775,807";

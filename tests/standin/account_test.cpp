@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include "platform/io/files.h"
+#include "standin/account_file.h"
 #include "standin/features/career.h"
 #include "standin/features/missions.h"
 #include "standin/visitor.h"
@@ -75,6 +78,44 @@ TEST_F(StandInAccount, SurvivesARestartAndADamagedFileIsSetAside) {
         EXPECT_EQ(logIn()["code"], 1014);
         EXPECT_EQ(readFile(path + ".damaged"), damaged);
     }
+}
+
+TEST_F(StandInAccount, AFailedSaveIsToldOnceAndTriedAgainUntilItIsKept) {
+    // A folder inside a plain file refuses writes, even to root.
+    const std::string blocker = dataDir() + "/blocker";
+    const auto block = [&] {
+        std::filesystem::remove_all(blocker);
+        ASSERT_TRUE(replaceFile(blocker, "not a folder"));
+    };
+    const auto unblock = [&] { std::filesystem::remove(blocker); };
+    const std::string path = blocker + "/data/stand-in-account.json";
+    const auto onDisk = [&] { return AccountFile(path, {}).load(); };
+    std::vector<std::string> told;
+    block();
+    options.dataDirectory = blocker + "/data";
+    options.onSaveFailed = [&](const std::string& failed) { told.push_back(failed); };
+    restart();
+
+    enter().diamonds = 500;
+    EXPECT_EQ(ask(9010, {{"pid", "n_card_10"}, {"item", "1"}})["code"], 9011);
+    account().starChips = 7;
+    pass(1);
+    EXPECT_THAT(told, testing::ElementsAre(path));
+
+    // Tried again with nothing new to save, once the folder takes it.
+    unblock();
+    pass(AccountFile::kRetrySeconds);
+    EXPECT_TRUE(onDisk() == account());
+
+    // A later loss is told again, and closing makes a last try.
+    block();
+    account().diamonds = 3;
+    pass(1);
+    EXPECT_EQ(told.size(), 2u);
+    unblock();
+    const Account last = account();
+    standIn.reset();
+    EXPECT_TRUE(onDisk() == last);
 }
 
 TEST_F(StandInAccount, VaultKeepsTheSumAndItsCap) {

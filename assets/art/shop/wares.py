@@ -7,7 +7,8 @@ from motifs import (AZURE, GILT, IVORY, JADE, OUTLINE, RUBY, SERIF, TIMBER, arou
 from svg import BRUSH, CREAM, GOLD_LIGHT, text
 
 SIDE = 180
-PERIODS = {8: 1, 9: 3, 10: 5, 11: 10, 12: 15, 13: 30, 14: 60, 15: 7}
+# The wares are lent for a time. How long is the server's to say, so every badge is the same hourglass.
+PERIOD_BADGES = range(8, 16)
 # The hand that each chance is named after, its cards and its ground.
 # The wrapping of each limited offer's box, which says nothing of what is inside.
 WRAPS = (RUBY, AZURE, JADE, fade("#ff9ec0", (.45, "#e0487e"), (1, "#8c1444")),
@@ -90,9 +91,18 @@ def wrapped(wrap):
     return place(SIDE / 2, 98, body, 1.05)
 
 
-def period(days):
+def hourglass():
+    glass = "M23.5 20H40.5Q40.5 27.5 33.6 32Q40.5 36.5 40.5 44H23.5Q23.5 36.5 30.4 32Q23.5 27.5 23.5 20Z"
+    return (path(glass, "#e4f6ff", OUTLINE, 1.4) + path("M26.6 23.4H37.4Q36.4 28 32 30.4Q27.6 28 26.6 23.4Z", GILT)
+            + line("M32 30.4V41", GILT, 1.3) + path("M25.8 42.2Q32 35.2 38.2 42.2Z", GILT)
+            + line("M26 22.6Q26.6 27 29.6 29.4", "#fff", 1.2, opacity=.7)
+            + solid(box_path(20, 15.5, 24, 5, 2), TIMBER, weight=1.8, depth=.8)
+            + solid(box_path(20, 43.5, 24, 5, 2), TIMBER, weight=1.8, depth=.8))
+
+
+def period():
     return (solid(star_path(32, 32, 29, 14, .86), GILT, weight=2.4, depth=1) + circle(32, 32, 22, AZURE, OUTLINE, 1.2)
-            + text(32, 38.5, f"{days}일", 20 if days < 10 else 17, "#fff", outline="#0a2a60", outline_width=3))
+            + hourglass())
 
 
 def seal(words, size):
@@ -113,8 +123,8 @@ def pictures():
         yield f"special_img_chance{number}", drawing(640, 280, poster(name, cards, ground))
     for number, wrap in enumerate(WRAPS, 1):
         yield f"shop_img_offer{number}", drawing(SIDE, SIDE, shadowed(wrapped(wrap), 2, 2))
-    for number, days in PERIODS.items():
-        yield f"shop_img_paeday{number}", drawing(64, 64, shadowed(period(days)))
+    for number in PERIOD_BADGES:
+        yield f"shop_img_paeday{number}", drawing(64, 64, shadowed(period()))
     yield "shop_img_double", drawing(80, 80, shadowed(seal("1+1", 26)))
     yield "shop_img_discount", drawing(80, 80, shadowed(seal("20%", 23)))
     yield "shop_img_limited", drawing(220, 60, ribbon(110, 24, 160, 40) + text(110, 32, "기간 한정", 22, CREAM))

@@ -33,8 +33,8 @@ MissionsView buildMissionsView(const Ref<Node>& page) {
     MissionsView view;
     view.summary = addRow(page, "myroom_img_summary", "missions", 195);
     view.summary.title->setText("오늘의 미션 모두 완료");
-    view.summary.rewardPicture.sized(44, 44)->setSprite("icon_gift");
-    view.summary.reward->setText("추가 보상");
+    // Nothing is promised for all five: the cup only marks the day's set.
+    view.summary.rewardPicture.sized(48, 48)->setSprite("icon_trophy");
     for (int index = 0; MissionRow & row : view.rows) {
         row = addRow(page, "panel_dark_row", "mission" + std::to_string(index), 109 - 76.f * index);
         row.root->hide();

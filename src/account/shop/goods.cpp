@@ -76,20 +76,15 @@ std::vector<Goods> cardBackGoods() {
 std::vector<Goods> avatarGoods() {
     struct Row {
         int number;
-        const char* title;
         int price;
         int badge;
     };
-    constexpr std::array<Row, 5> kRows{{{18, "장군", 100, 8},
-                                        {19, "무희", 300, 8},
-                                        {20, "한량", 500, 15},
-                                        {21, "마담", 1000, 15},
-                                        {22, "임금", 2000, 13}}};
+    constexpr std::array<Row, 5> kRows{{{18, 100, 8}, {19, 300, 8}, {20, 500, 15}, {21, 1000, 15}, {22, 2000, 13}}};
 
     std::vector<Goods> goods;
     for (const Row& row : kRows) {
         goods.push_back({.name = fmt::format("ProfileCard_{}", row.price),
-                         .title = fmt::format("{} 프로필", row.title),
+                         .title = "프로필",
                          .picture = avatarPicture(row.number),
                          .periodBadge = periodBadge(row.badge),
                          .glow = findAvatar(row.number)->glow,

@@ -75,31 +75,31 @@ void addRanking(const Ref<Node>& content, JackpotView& view) {
 }
 
 Ref<Node> addExplanation(const Ref<Node>& content) {
+    // Only what the game itself shows: when a pot opens and what it pays are the server's.
     constexpr std::array kSteps{
         std::pair{"icon_gold", "2장 다로브와 3장 다로브에 [ffc028]잭팟 머니[-]가 따로 쌓입니다."},
-        std::pair{"icon_bell", "잭팟 머니가 [ffc028]500억[-]에 이르면 잭팟이 열립니다."},
-        std::pair{"icon_crown", "잭팟이 열려 있을 때 [ffc028]38광땡[-]으로 이기면 당첨!"},
-        std::pair{"icon_trophy", "높은 채널일수록 잭팟 머니에서 받는 몫이 커집니다."},
+        std::pair{"icon_bell", "잭팟이 열리면 게임방의 [ffc028]잭팟 표시[-]에 불이 켜집니다."},
+        std::pair{"icon_crown", "잭팟에 당첨되면 [ffc028]모든 회원[-]에게 당첨 소식이 알려집니다."},
+        std::pair{"icon_trophy", "큰 잭팟을 받은 회원은 [ffc028]역대 순위[-]와 [ffc028]주간 순위[-]에 오릅니다."},
     };
-    constexpr std::array kPercentByChannel{1, 2, 5, 10, 30};
+    constexpr float kStepPitch = 84;
 
     const auto panel = content->add().named("explanation").hidden();
     for (std::size_t index = 0; index < kSteps.size(); ++index) {
-        const auto plate = panel->add().at(0, kFirstRowY - 6 - 66 * static_cast<float>(index));
+        const auto plate = panel->add().at(0, kPanelY + 1.5f * kStepPitch - kStepPitch * static_cast<float>(index));
         plate->add<Sprite>(kSteps[index].first).sized(54, 54).at(-531, 0);
         plate->add<Label>(kSteps[index].second, style::body(26, Align::Left)).at(-484, 0);
     }
-    for (std::size_t index = 0; index < kPercentByChannel.size(); ++index) {
-        const auto plate =
-            panel->add<Sprite>("panel_dark_row").sized(216, 76).at(228 * (static_cast<float>(index) - 2), -260);
-        plate->add<Label>(fmt::format("{}채널", index + 1), style::strong(24)).at(-50, 1);
-        plate->add<Label>(fmt::format("{}%", kPercentByChannel[index]), style::amount(38)).at(44, 1);
-    }
 
-    const auto hand = panel->add().at(400, -84);
-    effects::addRays(hand, 330);
-    hand->add<Sprite>("card_3").sized(128, 195).at(-56, 0).turned(10);
-    hand->add<Sprite>("card_8").sized(128, 195).at(56, 0).turned(-10);
+    // A pot of its own for each game.
+    constexpr std::array kGames{std::pair{"[F98958FF]2장 다로브", -1.f}, std::pair{"[DDB75FFF]3장 다로브", 1.f}};
+    for (const auto& [game, side] : kGames) {
+        const auto pot = panel->add().at(404 + side * 98, kPanelY + 24);
+        effects::addRays(pot, 200);
+        pot->add<Sprite>("jackpot_hoard").scaled(side * 0.85f, 0.85f);
+        pot->add<Sprite>("panel_dark_row").sized(172, 50).at(0, -96);
+        pot->add<Label>(game, style::strong(24)).at(0, -95);
+    }
     return panel;
 }
 

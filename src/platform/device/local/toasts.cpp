@@ -7,7 +7,6 @@
 namespace darov {
 namespace {
 
-constexpr double kSecondsShown = 4;
 constexpr char kShowing[] = "showing";
 
 constexpr TextStyle kTitle{.size = 20, .color = palette::kGold, .font = Font::Heavy, .align = Align::Left};
@@ -41,10 +40,10 @@ void Toasts::clear() {
 Sequence Toasts::showAll() {
     while (!waiting_.empty()) {
         current_ = buildToast(waiting_.front());
+        const double leaveAt = host().time() + waiting_.front().seconds;
         waiting_.pop_front();
         current_->moveIn();
 
-        const double leaveAt = host().time() + kSecondsShown;
         while (current_->isIn() && host().time() < leaveAt) co_await nextFrame();
         current_->moveOut();
         while (current_->moving()) co_await nextFrame();

@@ -12,6 +12,7 @@ struct Toast {
     std::string icon;
     std::string title;
     std::string text;
+    double seconds = 4;
 };
 
 /// Messages of the device's own that slide in at the top, one at a time, and leave by themselves or when tapped.
