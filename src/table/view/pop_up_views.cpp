@@ -80,7 +80,8 @@ void addUserInfo(NoticesView& view, const Ref<Node>& front) {
 KickChooserView::Row addPlayerRow(const Ref<Node>& parent, Vec2 size, Vec2 place, std::string name) {
     const auto row = parent->add<Sprite>("panel_paper_row").sized(size).at(place).named(std::move(name));
     const float left = -size.x / 2;
-    return {row, row->add<Sprite>().sized(40, 40).at(left + 28, 1),
+    const float picture = size.y - 10;
+    return {row, row->add<Sprite>().sized(picture, picture).at(left + 28, 1),
             row->add<Label>("", boldInk(size.y > 48 ? 22 : 20, palette::kInk, Align::Left))
                 .at(left + 56, 1)
                 .sized(size.x - 70, 0)};
@@ -158,7 +159,8 @@ void KickChooserView::showList(bool shown) const {
     for (int place = 0; const Row& row : kickUserListObj) {
         if (!row.node->visible) continue;
         const float column = place % 2 == 0 ? -1 : 1;
-        row.node.at(column * (kCell.x / 2 + 4), firstLine - static_cast<float>(place / 2) * (kCell.y + 4));
+        const float line = place < 2 ? 0 : 1;
+        row.node.at(column * (kCell.x / 2 + 4), firstLine - line * (kCell.y + 4));
         ++place;
     }
 }

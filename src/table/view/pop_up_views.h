@@ -50,7 +50,7 @@ struct KickChooserView {
     static constexpr float kTop = 66;
     /// The middle of what lies under the title and the buttons: the bar, or the players.
     static constexpr float kBodyY = -24;
-    static constexpr Vec2 kCell{264, 46};
+    static constexpr Vec2 kCell{264, 42};
 
     DropPanel kickPopUpObj;
     Ref<Node> sheet;
