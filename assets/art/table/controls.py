@@ -10,14 +10,15 @@ from table_motifs import FIRE, HUES, WHITE_INK, korean_amount, tablet, word
 
 BETS = {"check": ("체크", "teal"), "pping": ("삥", "blue"), "tadang": ("따당", "violet"), "half": ("하프", "red"),
         "quarter": ("쿼터", "orange"), "call": ("콜", "green"), "die": ("다이", "slate")}
-# These print their amount under the word.
+# These print their amount under the word while they are lit.
 PRICED = ("half", "quarter")
 
 
-def bet_button(name, words, hue):
-    flower = blossom(26, 30 if name in PRICED else 42, 8, GILT, HUES[hue][3])
+def bet_button(words, hue, priced=False):
+    """A priced face has room under the word for the amount; without one it looks like any other."""
+    flower = blossom(26, 30 if priced else 42, 8, GILT, HUES[hue][3])
     body = tablet(2, 2, 202, 80, hue, 14, 3) + place(0, 0, mirrored(103, flower), opacity=.75)
-    if name in PRICED:
+    if priced:
         return drawing(206, 86, body + word(103, 28, words, 32, HUES[hue][3])
                        + rect(11, 50, 184, 24, "#000", 8, opacity=.45))
     return drawing(206, 86, body + word(103, 42, words, 38, HUES[hue][3]))
@@ -88,7 +89,9 @@ def pot():
 
 def pictures():
     for name, (words, hue) in BETS.items():
-        yield f"ingame_btn_bet_{name}", bet_button(name, words, hue)
+        yield f"ingame_btn_bet_{name}", bet_button(words, hue)
+        if name in PRICED:
+            yield f"ingame_btn_bet_{name}_priced", bet_button(words, hue, priced=True)
         yield f"ingame_img_bet_{name}", bet_label(words, hue)
         yield f"ingame_img_bet_{name}_off", bet_label(words, hue, resting=True)
     yield "ingame_img_bet_allin", bet_label("올인", "red", fill=FIRE)

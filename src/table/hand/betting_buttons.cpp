@@ -60,8 +60,8 @@ void BettingButtons::light(LitButtons lit) {
         button->lit = lit[bet++];
         button->brightness = button->lit ? 1 : kDarkBrightness;
     }
-    view_.halfMoneyText->setText(lit[kHalf] ? moneyText(halfAmount(room.totalMoney, room.callMoney)) : "");
-    view_.quarterMoneyText->setText(lit[kQuarter] ? moneyText(quarterAmount(room.totalMoney, room.callMoney)) : "");
+    view_.printAmount(kHalf, lit[kHalf] ? moneyText(halfAmount(room.totalMoney, room.callMoney)) : "");
+    view_.printAmount(kQuarter, lit[kQuarter] ? moneyText(quarterAmount(room.totalMoney, room.callMoney)) : "");
 }
 
 void BettingButtons::setAllBettingButtonBlack() {

@@ -59,7 +59,6 @@ void KickVote::showList(bool shown) const {
 }
 
 void KickVote::showKickList() {
-    showList(true);
     for (const auto& row : view_.kickUserListObj) row.node->hide();
     for (int index = 0; const User* player : room.users.taken()) {
         if (player == &my) continue;
@@ -69,6 +68,7 @@ void KickVote::showKickList() {
         copyPicture(*seatView(player->seat).avatarTexture, *row.picture);
         row.node->show();
     }
+    showList(true);
 }
 
 // From the row and not the seat, which somebody else may have taken since the list was filled.

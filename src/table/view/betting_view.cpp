@@ -7,10 +7,13 @@
 namespace darov::table {
 namespace {
 
+std::string face(Bet bet, bool priced = false) {
+    return fmt::format("ingame_btn_bet_{}{}", betWord(bet), priced ? "_priced" : "");
+}
+
 void addBettingButton(BettingView& view, const Ref<Node>& row, Bet bet, Vec2 place) {
-    view.bettingButtonObj[bet] = row->add<TableButton>(fmt::format("ingame_btn_bet_{}", betWord(bet)))
-                                     .at(place)
-                                     .named(fmt::format("{}Button", betWord(bet)));
+    view.bettingButtonObj[bet] =
+        row->add<TableButton>(face(bet)).at(place).named(fmt::format("{}Button", betWord(bet)));
 }
 
 void addReservation(BettingView& view, Bet bet, Vec2 place) {
@@ -45,6 +48,11 @@ BettingView buildBettingButtons(const Ref<Node>& row, const std::array<Bet, 6>& 
     view.halfMoneyText = addAmount(view.bettingButtonObj[kHalf], "halfMoneyText");
     view.quarterMoneyText = addAmount(view.bettingButtonObj[kQuarter], "quarterMoneyText");
     return view;
+}
+
+void BettingView::printAmount(Bet bet, std::string amount) const {
+    bettingButtonObj[bet]->setSprite(face(bet, !amount.empty()));
+    (bet == kHalf ? halfMoneyText : quarterMoneyText)->setText(std::move(amount));
 }
 
 }  // namespace darov::table

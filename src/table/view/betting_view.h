@@ -17,6 +17,9 @@ struct BettingView {
     Ref<Node> bettingResvButtonObj;
     std::array<Ref<TableButton>, kBetCount> resvButton;
     std::array<Ref<Node>, kBetCount> resvCheckObj;
+
+    /// On the half or quarter button. Without an amount the face has no bar for it, so nothing looks missing.
+    void printAmount(Bet bet, std::string amount) const;
 };
 
 /// `order` is from left to right. Check shares its place with call.

@@ -24,19 +24,21 @@ ChoiceView addChoice(const Ref<Node>& space, std::string name, Vec2 size, std::s
 }
 
 FinalPairView::Panel addPairPanel(const Ref<Node>& popUp, int number) {
-    constexpr Vec2 kSize{240, 200};
+    // Narrow enough that the choice keeps clear of the hand board's button.
+    constexpr Vec2 kSize{180, 200};
+    constexpr float kPairCardScale = 0.54f;
     FinalPairView::Panel panel;
     const auto back = popUp->add<TableButton>().sized(kSize).named(fmt::format("jokboBack{}", number));
     back->clicks = false;
     back->pressScale = 0.95f;
     panel.resultJokboBackObj = back;
-    panel.resultSelectCard = {back->add<Sprite>().at(-47, 22).scaled(kCardScale),
-                              back->add<Sprite>().at(47, 22).scaled(kCardScale)};
+    panel.resultSelectCard = {back->add<Sprite>().at(-42, 22).scaled(kPairCardScale),
+                              back->add<Sprite>().at(42, 22).scaled(kPairCardScale)};
     panel.resultJokboTextSprite = back->add<Sprite>().at(0, -70);
 
     panel.resultHighJokboObj = back->add().named("bestPair");
     oscillate(panel.resultHighJokboObj->add<Sprite>("frame_glow").sized(kSize + 16.f), Property::Opacity, 1, 0.5f, 1);
-    panel.resultHighJokboObj->add<Sprite>("ingame_img_best").at(92, 94);
+    panel.resultHighJokboObj->add<Sprite>("ingame_img_best").at(kSize.x / 2 - 28, 94);
     return panel;
 }
 
@@ -98,7 +100,7 @@ ChoiceView buildOpenCardPick(const Ref<Node>& space) {
 
 FinalPairView buildFinalPair(const Ref<Node>& space) {
     // Low enough that its title leaves the pot readable.
-    FinalPairView view{addChoice(space, "resultCardSelectPop", {816, 282}, "승부할 족보를 선택하세요"), {}};
+    FinalPairView view{addChoice(space, "resultCardSelectPop", {700, 282}, "승부할 족보를 선택하세요"), {}};
     for (int number = 1; auto& panel : view.panels) panel = addPairPanel(view.popUp, number++);
     return view;
 }

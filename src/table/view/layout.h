@@ -27,7 +27,7 @@ inline constexpr PerSlot<Vec2> chatPosition{
 
 /// The player's own three cards are shown larger than the others', and are spread so that the middle one stays in
 /// sight.
-inline constexpr std::array<Vec2, 3> kOwnThreeCardPosition{{{6.69f, 2.09f}, {7.75f, 2.09f}, {8.81f, 2.09f}}};
+inline constexpr std::array<Vec2, 3> kOwnThreeCardPosition{{{6.69f, 2.09f}, {7.74f, 2.09f}, {8.79f, 2.09f}}};
 
 inline constexpr Vec2 kDeckPosition{6.4f, 7.2f};
 /// The pot's chips lie around this point, at most this far above or below it, so that the tallest note keeps to the
@@ -41,7 +41,8 @@ inline constexpr std::array<Vec2, 3> kPairPanelPosition{{{3.84f, 2.2f}, {6.4f, 2
 inline constexpr Vec2 kSqueezePosition{8.11f, 2.3f};
 inline constexpr Vec2 kFingerPosition{8.21f, -0.15f};
 inline constexpr Vec2 kArrowPosition{8.11f, 3.36f};
-inline constexpr Vec2 kPalmPosition{8.42f, 1.5f};
+/// Under the cover, so that only the fingertips show beside it, clear of the hand board.
+inline constexpr Vec2 kPalmPosition{7.88f, 1.5f};
 inline constexpr float kBoardListX = 10.1f;
 /// The questions of the lower left corner wait here, and slide to the origin.
 inline constexpr Vec2 kQuestionParked{-5.71f, 0};

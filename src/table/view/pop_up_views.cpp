@@ -9,8 +9,10 @@
 namespace darov::table {
 namespace {
 
-constexpr Vec2 kCornerSize{408, 186};
 constexpr Vec2 kCornerCentre{2.1f, 1.95f};
+/// Narrower than the corner, so that the player's own panel beside it stays in sight.
+constexpr Vec2 kQuestionSize{340, 186};
+constexpr Vec2 kQuestionCentre{0.06f + kQuestionSize.x / 2 / kUnit, kCornerCentre.y};
 
 TextStyle boldInk(float size, Color color = palette::kInk, Align align = Align::Center) {
     return {.size = size, .color = color, .font = Font::Bold, .align = align, .markup = false};
@@ -18,9 +20,9 @@ TextStyle boldInk(float size, Color color = palette::kInk, Align align = Align::
 
 /// Returns the sheet, whose children are placed in pixels from its centre.
 Ref<Node> addDropPanel(DropPanel& panel, const Ref<Node>& front, std::string name, float parkedY, Vec2 size,
-                       std::string_view picture = "panel_paper") {
+                       std::string_view picture = "panel_paper", float top = 4) {
     panel = {front->add().inUnits(kUnit).at(0, parkedY).named(std::move(name)).hidden(), parkedY};
-    return panel.node->add<Sprite>(picture).sized(size).at(6.4f, (kDesignSize.y - 4 - size.y / 2) / kUnit);
+    return panel.node->add<Sprite>(picture).sized(size).at(6.4f, (kDesignSize.y - top - size.y / 2) / kUnit);
 }
 
 void addBanner(NoticesView& view, const Ref<Node>& front) {
@@ -75,21 +77,29 @@ void addUserInfo(NoticesView& view, const Ref<Node>& front) {
     view.infoAllinCountText = value("infoAllinCountText", 219, -48, 70, palette::kRedInk);
 }
 
-KickChooserView::Row addPlayerRow(const Ref<Node>& parent, float y, std::string name) {
-    const auto row = parent->add<Sprite>("panel_paper_row").sized(380, 58).at(0, y).named(std::move(name));
-    return {row, row->add<Sprite>().sized(44, 44).at(-158, 1),
-            row->add<Label>("", boldInk(22, palette::kInk, Align::Left)).at(-122, 1).sized(250, 0)};
+KickChooserView::Row addPlayerRow(const Ref<Node>& parent, Vec2 size, Vec2 place, std::string name) {
+    const auto row = parent->add<Sprite>("panel_paper_row").sized(size).at(place).named(std::move(name));
+    const float left = -size.x / 2;
+    const float picture = size.y - 10;
+    return {row, row->add<Sprite>().sized(picture, picture).at(left + 28, 1),
+            row->add<Label>("", boldInk(size.y > 48 ? 22 : 20, palette::kInk, Align::Left))
+                .at(left + 56, 1)
+                .sized(size.x - 70, 0)};
 }
 
 /// The buttons are named `name` followed by "Ok" and "No".
 QuestionView addQuestion(const Ref<Node>& space, const std::string& name, std::string yes, std::string no) {
     QuestionView view;
     view.popUp = space->add().inUnits(kUnit).at(kQuestionParked).atDepth(depth::kCorner + 1);
-    const auto sheet = view.popUp->add<Sprite>("panel_paper").sized(kCornerSize).at(kCornerCentre).blocking();
+    const auto sheet = view.popUp->add<Sprite>("panel_paper")
+                           .sized(kQuestionSize)
+                           .at(kQuestionCentre)
+                           .named(name + "Sheet")
+                           .blocking();
     view.text = sheet->add<Label>();
     view.yes = addTextButton(sheet, name + "Ok", "button_gold", std::move(yes), {150, 54}).at(-80, -44);
     view.no = addTextButton(sheet, name + "No", "button_wood", std::move(no), {150, 54}).at(80, -44);
-    view.countdown = addBadge(sheet, kCornerSize / 2.f - Vec2{22, 14}, 60, name + "Time");
+    view.countdown = addBadge(sheet, kQuestionSize / 2.f - Vec2{30, 14}, 60, name + "Time");
     return view;
 }
 
@@ -105,54 +115,66 @@ NoticesView buildNotices(const Ref<Node>& front) {
 }
 
 KickChooserView buildKickChooser(const Ref<Node>& front) {
-    KickChooserView view;
-    view.sheet = addDropPanel(view.kickPopUpObj, front, "kickPopUp", 3.6f, KickChooserView::kSize).blocking();
-    // Placed from the sheet's top and bottom edges, so that the open list can lengthen it between them.
-    view.top = view.sheet->add().at(0, KickChooserView::kSize.y / 2);
-    view.bottom = view.sheet->add().at(0, -KickChooserView::kSize.y / 2);
-    view.top->add<Label>("강퇴 투표", boldInk(26, palette::kRedInk)).at(0, -40);
-    view.note = view.top->add<Label>("모두가 동의하면 이번 판이 끝난 뒤 퇴장됩니다.", boldInk(17, palette::kFadedInk));
-    view.note.at(0, -164);
-    view.kickOkButton = addTextButton(view.bottom, "kickOkButton", "button_gold", "투표 시작", {170, 58}).at(-92, 58);
-    view.kickNoButton = addTextButton(view.bottom, "kickNoButton", "button_wood", "취소", {170, 58}).at(92, 58);
+    using View = KickChooserView;
+    View view;
+    // Below the jackpot and above the pot, between the upper seats' cards, where it hides only the pile of chips.
+    view.sheet = addDropPanel(view.kickPopUpObj, front, "kickPopUp", 3.6f, View::kSize, "panel_paper", View::kTop)
+                     .named("kickSheet")
+                     .blocking();
+    const float titleY = View::kSize.y / 2 - 29;
+    view.sheet->add<Label>("강퇴 투표", boldInk(24, palette::kRedInk, Align::Left)).at(-View::kSize.x / 2 + 18, titleY);
+    view.kickOkButton = addTextButton(view.sheet, "kickOkButton", "button_gold", "투표 시작", {132, 42}).at(96, titleY);
+    view.kickNoButton = addTextButton(view.sheet, "kickNoButton", "button_wood", "취소", {100, 42}).at(220, titleY);
 
-    view.kickSelectObj = addPlayerRow(view.top, -104, "kickSelectBar");
-    view.kickUnselectedSpriteObj =
-        view.kickSelectObj.node->add<Sprite>("icon_person").sized(44, 44).at(-158, 1).tinted(palette::kFadedInk);
-    view.kickSelectObj.node->add<Sprite>("icon_arrow").sized(34, 34).at(162, 1).turned(-90);
+    view.kickSelectObj = addPlayerRow(view.sheet, {View::kSize.x - 24, 50}, {0, View::kBodyY + 22}, "kickSelectBar");
+    view.kickUnselectedSpriteObj = view.kickSelectObj.node->add<Sprite>("icon_person")
+                                       .sized(40, 40)
+                                       .at(-View::kSize.x / 2 + 40, 1)
+                                       .tinted(palette::kFadedInk);
+    view.kickSelectObj.node->add<Sprite>("icon_arrow").sized(32, 32).at(View::kSize.x / 2 - 42, 1).turned(-90);
+    view.note =
+        view.sheet->add<Label>("모두가 동의하면 이번 판이 끝난 뒤 퇴장됩니다.", boldInk(16, palette::kFadedInk));
+    view.note.at(0, View::kBodyY - 26);
 
-    // Opened, the list drops from the bar's place, and the buttons stay below it.
-    view.kickListObj = view.top->add().at(0, -104).hidden();
+    // Opened, the players take the bar's place, two to a line.
+    view.kickListObj = view.sheet->add().hidden();
     for (int index = 0; auto& row : view.kickUserListObj) {
-        row = addPlayerRow(view.kickListObj, -60 * static_cast<float>(index), fmt::format("kickRow{}", index + 1));
+        row = addPlayerRow(view.kickListObj, View::kCell, {}, fmt::format("kickRow{}", index + 1));
         row.picture.named("selectBarPicSprite");
         ++index;
     }
-    view.selectBarCloseCursor = view.kickListObj->add().sized(200, 44).at(0, -234).named("selectBarCloseCursor");
-    view.selectBarCloseCursor->add<Sprite>("icon_arrow").sized(40, 40).turned(90);
+    view.selectBarCloseCursor = view.kickListObj->add().sized(60, 42).at(-36, titleY).named("selectBarCloseCursor");
+    view.selectBarCloseCursor->add<Sprite>("icon_arrow").sized(32, 32).turned(90);
     return view;
 }
 
 void KickChooserView::showList(bool shown) const {
-    const Vec2 size = kSize + Vec2{0, shown ? kListLength : 0};
-    sheet.sized(size)->position.y = (kDesignSize.y - 4 - size.y / 2) / kUnit;
-    top->position.y = size.y / 2;
-    bottom->position.y = -size.y / 2;
     kickListObj->show(shown);
     kickSelectObj.node->show(!shown);
     note->show(!shown);
+    if (!shown) return;
+    // Whoever is listed keeps together: one line for two players, two lines for more.
+    const auto listed = std::ranges::count_if(kickUserListObj, [](const Row& row) { return row.node->visible; });
+    const float firstLine = listed > 2 ? kBodyY + kCell.y / 2 + 2 : kBodyY;
+    for (int place = 0; const Row& row : kickUserListObj) {
+        if (!row.node->visible) continue;
+        const float column = place % 2 == 0 ? -1 : 1;
+        const float line = place < 2 ? 0 : 1;
+        row.node.at(column * (kCell.x / 2 + 4), firstLine - line * (kCell.y + 4));
+        ++place;
+    }
 }
 
 QuestionView buildKickQuestion(const Ref<Node>& space) {
     const QuestionView view = addQuestion(space, "kickAgreeButton", "찬성", "반대");
-    view.text.at(0, 28).sized(310, 0).named("kickAgreeText")->setStyle(boldInk(22));
+    view.text.at(0, 28).sized(300, 0).named("kickAgreeText")->setStyle(boldInk(22));
     return view;
 }
 
 QuestionView buildRegameQuestion(const Ref<Node>& space) {
     const QuestionView view = addQuestion(space, "regameButton", "참가", "포기");
     Node& sheet = *view.text->parent();
-    sheet.add<Label>("재경기에 참가하시겠습니까?", boldInk(22)).at(0, 50);
+    sheet.add<Label>("재경기에 참가하시겠습니까?", boldInk(22)).at(0, 50).sized(kQuestionSize.x - 40, 0);
     sheet.add<Label>("참가비", boldInk(20, palette::kFadedInk)).at(-116, 12);
     view.text.at(36, 12).sized(226, 0).named("regameMoneyText")->setStyle(boldInk(26, palette::kRedInk));
     return view;

@@ -45,14 +45,15 @@ struct KickChooserView {
         Ref<Label> nickname;
     };
 
-    static constexpr Vec2 kSize{460, 280};
-    /// What the open list adds to the sheet: four rows and the arrow that closes it.
-    static constexpr float kListLength = 200;
+    static constexpr Vec2 kSize{560, 156};
+    /// From the top edge: clear of the jackpot's counter.
+    static constexpr float kTop = 66;
+    /// The middle of what lies under the title and the buttons: the bar, or the players.
+    static constexpr float kBodyY = -24;
+    static constexpr Vec2 kCell{264, 42};
 
     DropPanel kickPopUpObj;
     Ref<Node> sheet;
-    Ref<Node> top;
-    Ref<Node> bottom;
     Ref<Label> note;
     /// The bar that shows who is chosen.
     Row kickSelectObj;
@@ -63,7 +64,7 @@ struct KickChooserView {
     Ref<TableButton> kickOkButton;
     Ref<TableButton> kickNoButton;
 
-    /// Between the bar and the buttons, lengthening the sheet.
+    /// In the bar's place. Call it once the rows to be listed are shown.
     void showList(bool shown) const;
 };
 

@@ -14,6 +14,7 @@ constexpr Vec2 kPanelSize{158, 166};
 // The player's own is wider, so that the longest nickname keeps a size that reads.
 constexpr Vec2 kOwnPanelSize{208, 166};
 constexpr Vec2 kPortrait{0, 27};
+constexpr Vec2 kOwnStakeAbovePanel{0, 121};
 /// The all-in mark of a loser; above the pair-bonus plate when that shows too.
 constexpr Vec2 kAllinLostPoint{0, 22};
 constexpr Vec2 kAllinLostAbovePairBonus{0, 58};
@@ -63,8 +64,10 @@ void addBettingMarks(SeatView& seat, const Ref<Node>& marks, int slot) {
     seat.waitingTextObj->add<Label>("대기중", style::strong(21)).at(15, 0);
 
     seat.bettingSprite = marks->add<Sprite>().at(beside).named(numbered("bet", slot)).hidden();
+    // The player's own lies above the panel, where neither the squeeze nor the cards ever reach.
+    const Vec2 ownStake = (panelPosition(slot) - middleCardPosition[slot]) * kUnit + kOwnStakeAbovePanel;
     seat.bettingMoneyText = marks->add<Label>("", style::strong(own ? 22 : 18, rgb(0xffe9a0)))
-                                .at(own ? Vec2{66, 116} : Vec2{0, -80})
+                                .at(own ? ownStake : Vec2{0, -80})
                                 .sized(own ? 132 : 176, 0)
                                 .named(numbered("bettingMoneyText", slot));
     seat.allinBettingObj =

@@ -15,7 +15,7 @@ Ref<Node> addLayer(const Ref<Node>& stage) {
 }
 
 void addPot(TableView& view) {
-    const auto pot = view.space->add<Sprite>("ingame_img_pot").at(6.4f, 4.5f);
+    const auto pot = view.space->add<Sprite>("ingame_img_pot").at(6.4f, 4.5f).named("potBoard");
     view.totalMoneyText =
         pot->add<Label>("", style::amount(25, Align::Right)).at(124, 17).sized(186, 0).named("totalMoneyText");
     view.callMoneyText = pot->add<Label>("", style::strong(20, palette::kCream, Align::Right))
