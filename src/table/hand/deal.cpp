@@ -11,6 +11,7 @@ void Deal::gamestart() {
     hand = {.gameName = hand.gameName, .lastBettingSeat = hand.lastBettingSeat};
     table.bets.beginHand();
     table.hiddenCard.beginHand();
+    table.handEnd.beginHand();
     table.leaving.isCanExit = !my.isPlaying;
 
     room.isOverBetting = room.isDraw49 = false;
