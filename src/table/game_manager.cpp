@@ -100,8 +100,8 @@ bool GameManager::isHiddenTime() const {
 }
 
 void GameManager::setScreen() {
-    // Not on entering: a table is always entered free to leave.
-    table_->leaving.isCanExit = !table::isInHand(&User::Instance());
+    // Not on entering: a table is always entered free to leave. A hand that is over holds nobody.
+    table_->leaving.isCanExit = !table::isInHand(&User::Instance()) || GameRoom::Instance().roomState == kRoomHandOver;
     table_->snapshot.setRoomState();
 }
 

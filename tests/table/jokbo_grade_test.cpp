@@ -69,5 +69,11 @@ TEST(JokboGrade, AnIdThatIsNoCardMakesNoHand) {
     }
 }
 
+TEST(JokboGrade, TheSameCardTwiceCountsOnlyItsPoints) {
+    for (const int card : kAllCards) {
+        EXPECT_EQ(JokboGrade::getJokboGrade(card, card), card * 2 % 10) << card;
+    }
+}
+
 }  // namespace
 }  // namespace darov

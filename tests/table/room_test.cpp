@@ -176,7 +176,7 @@ TEST_F(Leaving, AsksForNoHandOnceItHasAskedToLeave) {
     untilScene(SceneId::Lobby);
 }
 
-TEST_F(Leaving, AChangeOfTablesHoldsTheReadyRequestUntilItIsRefused) {
+TEST_F(Leaving, AReadyRequestGoesOutAsItComesDueDuringAChangeOfTables) {
     for (const bool refused : {false, true}) {
         script().noOtherTable = refused;
         sit("twoCard_2");
@@ -186,12 +186,11 @@ TEST_F(Leaving, AChangeOfTablesHoldsTheReadyRequestUntilItIsRefused) {
         drive().tap("roomChangeButton");
         // Past the ready request that the table asks for as it starts.
         drive().wait(2.5);
-        EXPECT_EQ(server().countOf(3110), readies) << "asked for a hand at the table that it is leaving";
-        ParseCode::Instance().isGameRoomMaking = false;
-        drive().wait(1);
-        EXPECT_EQ(server().countOf(3110), readies + (refused ? 1 : 0));
-        drive().wait(3);
         EXPECT_EQ(server().countOf(3110), readies + 1);
+        ParseCode::Instance().isGameRoomMaking = false;
+        drive().wait(4);
+        // Another table asks for its own.
+        EXPECT_EQ(server().countOf(3110), readies + (refused ? 1 : 2));
         send(MakeCode::sendRoomOut());
         untilScene(SceneId::Lobby);
     }

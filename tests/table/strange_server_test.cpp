@@ -59,24 +59,28 @@ protected:
             {"seat":0,"asset":499223,"betting":"False","isFirst":"False","card1":3,"card2":8,"playing":"True"}]})");
     }
 
-    void dealThreeCards(bool regame = false) {
+    void dealThreeCards(bool regame = false, int third = 105) {
         say(fmt::format(
             R"({{"code":3121,"game":"threeCard","draw_game":"{}","totalGameMoney":1554,"nextSeat":3,"clients":[
-            {{"seat":3,"asset":9999,"betting":"True","isFirst":"True","card1":5,"card2":6,"card3":105,"playing":"True"}},
+            {{"seat":3,"asset":9999,"betting":"True","isFirst":"True","card1":5,"card2":6,"card3":{},"playing":"True"}},
             {{"seat":0,"asset":9999,"betting":"False","isFirst":"False","playing":"True"}}]}})",
-            regame));
+            regame, third));
     }
 
-    /// Both players are in the hand, and `bettor` has eight seconds left by the server's clock.
-    void snapshot(int state, int bettor, bool regame = false, std::int64_t ownMoney = 500'000) {
+    /// Both players are in the hand, and `bettor` has eight seconds left by the server's clock. The player holds 1
+    /// and 2, and in a three-card game 2 again.
+    void snapshot(int state, int bettor, bool regame = false, std::int64_t ownMoney = 500'000,
+                  std::string_view game = kTwoCardGame) {
         const auto row = [&](int number) {
             const std::string money = fmt::format(R"("as":{})", number == 3 ? ownMoney : 500'000);
-            return replaceAll(replaceAll(seat(number), R"("as":500000)", money), R"("pl":"False")",
+            std::string fields = replaceAll(seat(number), R"("as":500000)", money);
+            if (game == kThreeCardGame) fields = replaceAll(fields, R"("cd":"1,2")", R"("cd":"1,2,2")");
+            return replaceAll(fields, R"("pl":"False")",
                               fmt::format(R"("pl":"True","bst":0,"draw_a":0,"bt":"{}")", number == bettor));
         };
-        say(fmt::format(R"({{"code":3051,"game":"twoCard","draw_game":"{}","draw_49":"False","st":3,"rp":"{}","rs":{},
+        say(fmt::format(R"({{"code":3051,"game":"{}","draw_game":"{}","draw_49":"False","st":3,"rp":"{}","rs":{},
             "result_time":8000,"goverment_limit":"False","over_betting":"False","tgm":2000,"ca":0,"cl":[{},{}]}})",
-                        regame, state != kRoomIdle, state, row(3), row(0)));
+                        game, regame, state != kRoomIdle, state, row(3), row(0)));
     }
 
     void bet(int bettor, int state, std::int64_t amount, int next) {
@@ -99,7 +103,7 @@ protected:
         std::int64_t regameFee = 0;
     };
 
-    void result(const std::vector<Outcome>& outcomes, int recharges = 0) {
+    void result(const std::vector<Outcome>& outcomes, int recharges = 0, bool blocked = false) {
         std::string rows;
         for (const Outcome& seat : outcomes) {
             rows += fmt::format(
@@ -108,8 +112,8 @@ protected:
                 rows.empty() ? "" : ",", seat.seat, seat.recharged, seat.asset, seat.pairBonus, seat.cards, seat.win,
                 seat.allin, seat.regameFee);
         }
-        say(fmt::format(R"({{"code":3127,"ad":"False","draw_49":"False","cc":{},"block":"False","vc":0,"cl":[{}]}})",
-                        recharges, rows));
+        say(fmt::format(R"({{"code":3127,"ad":"False","draw_49":"False","cc":{},"block":"{}","vc":0,"cl":[{}]}})",
+                        recharges, blocked, rows));
     }
     /// The player wins.
     void result(std::string_view othersCards) { result({{.seat = 3, .cards = "5,6", .win = true}, {0, othersCards}}); }
@@ -243,17 +247,32 @@ TEST_F(StrangeServer, AChoiceMadeBeforeItsBubbleIsUpIsStillTicked) {
     EXPECT_NE(spriteOf("selectMark0"), "ingame_icon_mark") << "the hand's second choice";
 }
 
-TEST_F(StrangeServer, AThreeCardRegameSqueezesItsThirdCard) {
-    dealThreeCards(true);
+/// A three-card room's re-game of 5 and 6, whatever it sends as the third id.
+class StrangeServerThreeCardRegame : public StrangeServer, public testing::WithParamInterface<int> {};
+
+TEST_P(StrangeServerThreeCardRegame, DealsTwoCardsAndSqueezesTheThirdId) {
+    const int third = GetParam();
+    dealThreeCards(true, third);
     untilOffered("hiddenCardCover");
-    EXPECT_THAT(cardsOf(2), ElementsAre(5, 6, 105)) << "under the cover";
-    EXPECT_THAT(cardsOf(0), ElementsAre(0, 0, 0));
+    EXPECT_THAT(cardsOf(0), ElementsAre(0, 0));
+    EXPECT_THAT(cardsOf(2), ElementsAre(5, isCard(third) ? third : 0)) << "the second card under the cover";
     EXPECT_FALSE(visible("firstCardSelectPop"));
     drive().tap("hiddenCardCover");
-    untilVisible("madePair");
-    EXPECT_THAT(cardsOf(2), ElementsAre(5, 6, 105));
-    EXPECT_TRUE(heard("sound_cardLight")) << "a pair made with the third card";
-    EXPECT_EQ(spriteOf("litRow"), "ingame_txt_board_500_on");
+    drive().wait(1.5);
+    EXPECT_THAT(cardsOf(2), ElementsAre(5, isCard(third) ? third : 0));
+    EXPECT_EQ(spriteOf("litRow"), "ingame_txt_board_1_on") << "the first two cards";
+
+    // Only a third card of the fifth month makes a pair that the player can see.
+    EXPECT_EQ(visible("madePair"), third == 105);
+    EXPECT_EQ(heard("sound_cardLight"), third == 105);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThirdIds, StrangeServerThreeCardRegame, testing::Values(105, 6, 0));
+
+TEST_F(StrangeServer, AThreeCardRegameIsRedrawnWithTwoCards) {
+    snapshot(kRoomSecondRound, 0, true, 500'000, kThreeCardGame);
+    EXPECT_THAT(cardsOf(2), ElementsAre(1, 2));
+    EXPECT_THAT(cardsOf(0), ElementsAre(0, 0));
 }
 
 TEST_F(StrangeServer, UncoveringTheLastCardLeavesAnotherPlayersCountdownRunning) {
@@ -269,6 +288,103 @@ TEST_F(StrangeServer, UncoveringTheLastCardLeavesAnotherPlayersCountdownRunning)
     drive().wait(0.6);
     EXPECT_TRUE(visible("timer0") && visible("turnBorder0"));
     EXPECT_EQ(textOf("timer0"), "4");
+}
+
+TEST_F(StrangeServer, AnEarlyUncoverLeavesTheNextPlayerTheWholeTurnOfTheSqueeze) {
+    deal();
+    untilMyTurn();
+    bet(3, 4, 100, 0);
+    say(R"({"code":3124,"nextSeat":0,"clients":[{"seat":0,"asset":9,"betting":"True","isFirst":"False"},
+        {"seat":3,"asset":9,"betting":"False","isFirst":"True"}]})");
+    untilOffered("hiddenCardCover");
+    const double squeezed = host().time();
+    drive().tap("hiddenCardCover");
+    untilVisible("timer0");
+    untilGone("timer0");
+    EXPECT_NEAR(host().time() - squeezed, 13.5, 0.2);
+}
+
+TEST_F(StrangeServer, AnOwnCardThatIsNoCardIsDrawnFaceDownAndPlayedOn) {
+    say(R"({"code":3121,"game":"twoCard","draw_game":"False","totalGameMoney":1554,"nextSeat":3,"clients":[
+        {"seat":3,"asset":499223,"betting":"True","isFirst":"True","card1":42,"card2":6,"playing":"True"},
+        {"seat":0,"asset":499223,"betting":"False","isFirst":"False","playing":"True"}]})");
+    untilMyTurn();
+    EXPECT_THAT(cardsOf(2), ElementsAre(0));
+    drive().tap("exitButton");
+    EXPECT_EQ(spriteOf("exitButton"), "ingame_btn_exit_re") << "a hand to finish";
+    EXPECT_TRUE(peer.requests(3020).empty());
+
+    // The turn runs out: the player folds, and then leaves as reserved.
+    drive().wait(8.5);
+    ASSERT_EQ(peer.requests(3207).size(), 1);
+    bet(3, 6, 0, 0);
+    drive().wait(1);
+    EXPECT_EQ(peer.requests(3020).size(), 1);
+}
+
+TEST_F(StrangeServer, AHandThatIsOverJudgesWhoCanNoLongerPay) {
+    deal();
+    result("1,2");
+    untilVisible("winner2");
+    peer.clear();
+    snapshot(kRoomHandOver, kNoSeat, false, 500);
+    drive().wait(4);
+    EXPECT_EQ(peer.requests(3020).size(), 1);
+    EXPECT_TRUE(peer.requests(3110).empty());
+}
+
+TEST_F(StrangeServer, ADailyLossBlockLeavesThoughAPauseCutsTheShowdown) {
+    deal();
+    untilMyTurn();
+    result({{.seat = 3, .cards = "5,6"}, {.seat = 0, .cards = "1,2", .win = true}}, 0, true);
+    drive().pause();
+    drive().wait(0.1);
+    EXPECT_EQ(peer.requests(3020).size(), 1);
+    drive().resume();
+    snapshot(kRoomIdle, kNoSeat);
+    drive().wait(5);
+    EXPECT_EQ(peer.requests(3020).size(), 1);
+    EXPECT_TRUE(peer.requests(3110).empty());
+}
+
+TEST_F(StrangeServer, AReadyThatComesDueWhileAChangeIsUnansweredGoesOut) {
+    drive().tap("roomChangeButton");
+    EXPECT_EQ(peer.requests(3030).size(), 1);
+    drive().wait(2.5);
+    EXPECT_EQ(peer.requests(3110).size(), 1);
+    say(R"({"code":3032})");
+    drive().wait(1);
+    EXPECT_EQ(peer.requests(3110).size(), 1);
+}
+
+TEST_F(StrangeServer, ARefusedChangeEndsTheLeaveThatCrossedIt) {
+    drive().tap("roomChangeButton");
+    drive().tap("exitButton");
+    drive().wait(2.5);
+    EXPECT_EQ(peer.requests(3020).size(), 1);
+    EXPECT_TRUE(peer.requests(3110).empty()) << "on the way out";
+
+    say(R"({"code":3032})");
+    EXPECT_EQ(peer.requests(3110).size(), 1) << "the ready that came due meanwhile";
+    drive().tap("exitButton");
+    EXPECT_EQ(peer.requests(3020).size(), 2);
+}
+
+TEST_F(StrangeServer, OneLeaveRequestCrossesAChangeOfTablesOnce) {
+    drive().tap("roomChangeButton");
+    drive().tap("exitButton");
+    ASSERT_EQ(peer.requests(3020).size(), 1);
+
+    // The server seats the player at another table, and answers the leave request there.
+    say(R"({"code":3011,"channel":"twoCard_1","st":3,"vtc":0,"game":"twoCard","draw_game":"False","ia":777,
+        "rp":"False","rs":0,"tgm":0,"star":"False","cl":[]})");
+    drive().wait(0.5);
+    drive().tap("exitButton");
+    drive().wait(3);
+    EXPECT_EQ(peer.requests(3020).size(), 1);
+    EXPECT_TRUE(peer.requests(3110).empty());
+    say(R"({"code":3021,"asset":1})");
+    untilScene(SceneId::Lobby);
 }
 
 TEST_F(StrangeServer, TheWinnersGlowIsTheBigOneWhenThePotIsBig) {
@@ -399,6 +515,19 @@ TEST_F(StrangeServerInChannel2, ARechargeLeavesThoughASnapshotCutsItsResultShort
     drive().wait(6);
     EXPECT_EQ(peer.requests(3020).size(), 1);
     EXPECT_TRUE(my().isFreeChargeButNotEnoughMoney);
+}
+
+TEST_F(StrangeServerInChannel2, ARechargeLeavesThoughItsResultCameDuringAPause) {
+    deal();
+    untilMyTurn();
+    drive().pause();
+    loseAndBeRecharged(false);
+    drive().resume();
+    drive().wait(0.5);
+    snapshot(kRoomIdle, kNoSeat);
+    drive().wait(6);
+    EXPECT_EQ(peer.requests(3020).size(), 1);
+    EXPECT_TRUE(peer.requests(3110).empty());
 }
 
 TEST_F(StrangeServerInChannel2, ARechargeInTheFirstHandLeavesFromItsEndAlone) {

@@ -10,12 +10,14 @@ constexpr int kBettingStateDie = 6;
 constexpr float kFinalPairDelay = 1;
 constexpr float kFinalPairSeconds = 10;
 
-/// False when the player was dealt a card that does not exist.
-bool readOwnCards(const Reply& row, bool threeCards) {
-    const std::array cards{row.int32("card1"), row.int32("card2"), threeCards ? row.int32("card3") : 0};
-    const bool known = std::all_of(cards.begin(), cards.begin() + (threeCards ? 3 : 2), isCard);
-    User::Instance().cardNum = known ? cards : std::array<int, 3>{};
-    return known;
+/// An id that is no card is kept as 0, which the table draws face down: the server still deals the player in.
+void readOwnCards(const Reply& row, bool threeCards) {
+    const auto card = [&](std::string_view key) {
+        const int id = row.int32(key);
+        if (!isCard(id)) logWarning("dealt {} as {}, which is no card", key, id);
+        return isCard(id) ? id : 0;
+    };
+    User::Instance().cardNum = {card("card1"), card("card2"), threeCards ? card("card3") : 0};
 }
 
 void readTurn(const Reply& row, User& player) {
@@ -72,10 +74,7 @@ void gameStart(const Reply& reply) {
         player->asset = row.int64("asset");
         readTurn(row, *player);
         player->isPlaying = row.boolean("playing");
-        if (isOwn(*player) && !readOwnCards(row, threeCards) && player->isPlaying) {
-            logWarning("dealt an unknown card; sitting the hand out");
-            player->isPlaying = false;
-        }
+        if (isOwn(*player)) readOwnCards(row, threeCards);
     }
 
     room.roomState = threeCards ? kRoomOpenCardPick : kRoomFirstRound;

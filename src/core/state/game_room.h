@@ -82,6 +82,10 @@ struct GameRoom {
     bool isGovermentLimit = false;
     bool isOverBetting = false;
 
+    /// The player asked to leave while a change of tables was unanswered, and the server takes that request along to
+    /// the next table.
+    bool isLeaveCrossingChange = false;
+
     // The last result
     /// kNoSeat after a draw.
     int winnerSeat = 0;

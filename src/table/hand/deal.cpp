@@ -11,6 +11,7 @@ void Deal::gamestart() {
     hand = {.gameName = hand.gameName, .lastBettingSeat = hand.lastBettingSeat};
     table.bets.beginHand();
     table.hiddenCard.beginHand();
+    table.handEnd.beginHand();
     table.leaving.isCanExit = !my.isPlaying;
 
     room.isOverBetting = room.isDraw49 = false;
@@ -104,7 +105,7 @@ void Deal::dealtOwnCard(int index, bool isLast) {
         if (hand.isThreeCard() || room.drawGame) return;
         runAfter(0.2f, table.cards.cardFliping(table.cards.of(my.seat)[0], cardFace(my.cardNum[0])));
     } else if (isLast) {
-        table.hiddenCard.openSoon(index);
+        table.hiddenCard.openSoon(index, index);
     }
 }
 
@@ -137,19 +138,11 @@ Sequence Deal::openThreeCardHand() {
 Sequence Deal::openRegame() {
     co_await dealRound(1);
     co_await wait(0.5);
-    const bool playing = isInHand(&my);
-    if (playing) {
-        table.cards.flip(table.cards.of(my.seat)[0], my.cardNum[0]);
-        co_await wait(0.05);
-    }
-    // A three-card room's re-game squeezes its third card, dealt after the two that are shown.
-    if (!hand.isThreeCard()) {
-        if (playing) table.hiddenCard.openSoon(1);
-        co_return;
-    }
-    if (playing) table.cards.flip(table.cards.of(my.seat)[1], my.cardNum[1]);
-    co_await wait(0.25);
-    co_await dealRound(2, true);
+    if (!isInHand(&my)) co_return;
+    table.cards.flip(table.cards.of(my.seat)[0], my.cardNum[0]);
+    co_await wait(0.05);
+    // Two cards for everybody; a three-card room squeezes its third id there, in the place of the second card.
+    table.hiddenCard.openSoon(hand.isThreeCard() ? 2 : 1, 1);
 }
 
 Sequence Deal::dealLastCard() {

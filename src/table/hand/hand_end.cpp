@@ -20,6 +20,11 @@ constexpr const char* kShowOutcome = "showOutcome";
 
 HandEnd::HandEnd(Table& owner) : TableFeature(owner), rechargeCount_(my.recharge) {}
 
+void HandEnd::beginResult() {
+    halt();
+    isResultOwed_ = true;
+}
+
 void HandEnd::showWinner() {
     send(MakeCode::RequestGameRoomJackpotInfo());
     run(kShowOutcome, showOutcome());
@@ -131,10 +136,10 @@ void HandEnd::initGame() {
 }
 
 void HandEnd::cutShort() {
-    const bool closing = running(kShowOutcome);
+    const bool owed = std::exchange(isResultOwed_, false);
     initGame();
-    // The rest of the display is lost, but not a departure that it would have made.
-    if (!closing) return;
+    // The rest of the display is lost, showdown and all, but not a departure that it would have made.
+    if (!owed) return;
     if (my.isBlock) table.leaving.leave();
     if (isRechargeGiven() && rechargeEndsStay(table.ChannelNum)) table.leaving.leaveAfterRecharge();
     table.leaving.leaveIfDue();
@@ -142,10 +147,15 @@ void HandEnd::cutShort() {
 
 void HandEnd::roomRedrawn() {
     // One that the next hand has overtaken leaves what it owed to that hand's end.
-    if (room.roomState == kRoomIdle && running(kShowOutcome)) cutShort();
+    if (!isBetweenHands(room)) {
+        isResultOwed_ = false;
+    } else if (isResultOwed_) {
+        cutShort();
+    }
 }
 
 void HandEnd::close() {
+    isResultOwed_ = false;
     for (const User* player : room.users.taken()) {
         table.seats.showMedal(*player);
         if (!player->isFreeCharge) continue;

@@ -9,12 +9,16 @@ class HandEnd : public TableFeature {
 public:
     explicit HandEnd(Table& owner);
 
+    /// A result has come: its showdown runs, and its display's closing steps are owed from now on.
+    void beginResult();
+    /// A new hand leaves to its own end whatever the last one still owed.
+    void beginHand() { isResultOwed_ = false; }
     void showWinner();
     /// Clears the table and arranges for the ready request. After a draw the pot stays for the re-game.
     void initGame();
-    /// The same when a pause cuts the display short.
+    /// The same when a pause cuts the display short; a result's owed departures are made all the same.
     void cutShort();
-    /// Before a snapshot redraws the table: a result still shown in an idle room is cut short.
+    /// Before a snapshot redraws the table: a result still shown between hands is cut short.
     void roomRedrawn();
 
 private:
@@ -31,6 +35,8 @@ private:
 
     /// Free recharges left when the player was last told.
     int rechargeCount_;
+    /// From the result's arrival to its closing steps.
+    bool isResultOwed_ = false;
 };
 
 }  // namespace darov::table

@@ -34,9 +34,15 @@ std::array<Ref<Node>, 3> HiddenCard::hint() const {
     return {view_.hiddenHandBackSprite, view_.hiddenFingerSprite, view_.hiddenArrowSprite};
 }
 
-void HiddenCard::openSoon(int index) {
+void HiddenCard::bringCard(Vec2 point, float scale) const {
+    if (place_ != index_) table.cards.of(my.seat)[place_]->hide();
+    card().at(point).scaled(scale).turned(0).faded(1)->show();
+}
+
+void HiddenCard::openSoon(int index, int place) {
     index_ = index;
-    restingPoint_ = table.cards.pointOf(my.seat, index, index + 1);
+    place_ = place;
+    restingPoint_ = table.cards.pointOf(my.seat, place, place + 1);
     squeezePoint_ = kSqueezePosition + (restingPoint_ - secondCardPosition[kOwnSlot]);
     isCovered_ = true;
     alreadyShowHiddenCardNextBetting_ = false;
@@ -94,7 +100,8 @@ Sequence HiddenCard::showHiddenCard() {
 
     cover->touchable = true;
     showFace();
-    card().at(cover->position).scaled(1).atDepth(depth::kSqueeze);
+    bringCard(cover->position, 1);
+    card()->depth = depth::kSqueeze;
     view_.hiddenCardLightPTC->play();
     view_.hiddenCardOpenTextSprite->show();
     run(kSqueeze, hiddenCardPushAni());
@@ -142,6 +149,7 @@ void HiddenCard::removeHiddenCard() {
 Sequence HiddenCard::reveal() {
     // The squeeze may have been cut short before the face was put under the cover.
     showFace();
+    if (!card()->visible && !my.isDie) bringCard(restingPoint_, kRestingScale);
     view_.hiddenCardLightPTC->stop();
     view_.hiddenCardOpenTextSprite->hide();
     slideCoverOff();
@@ -161,7 +169,7 @@ Sequence HiddenCard::reveal() {
         table.sound.playSound("sound_cardHit", 0.6f);
     }
     // Not before it has shrunk, or the stake above it would be printed across it.
-    card()->depth = depth::card(index_);
+    card()->depth = depth::card(place_);
     fadeAllinMark(1);
     showMadeAni(false);
 }
@@ -173,6 +181,7 @@ Sequence HiddenCard::showAutoCardOpen() {
 
     coverCard();
     showFace();
+    if (place_ != index_) bringCard(restingPoint_, kRestingScale);
     runAction(CCMoveBy::action(view_.hiddenCardCoverObj, {0, -0.1f}, 1));
     co_await wait(kCreepSeconds);
     slideCoverOff();

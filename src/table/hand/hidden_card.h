@@ -13,8 +13,8 @@ public:
     explicit HiddenCard(Table& owner);
 
     void beginHand() { madeHands_ = {}; }
-    /// The card at `index` has just been dealt.
-    void openSoon(int index);
+    /// The player's last card has just been dealt to `place`. The one shown there is the card at `index`.
+    void openSoon(int index, int place);
     /// Ends the squeeze, if there is one, by revealing the card.
     void removeHiddenCard();
     /// The first two cards of a three-card hand are celebrated without a sound.
@@ -37,6 +37,8 @@ private:
     void fadeAllinMark(float opacity);
     std::array<Ref<Node>, 3> hint() const;
     const Ref<TableButton>& card() const;
+    /// Puts the card that is opened where the player can see it, in place of the one dealt.
+    void bringCard(Vec2 point, float scale) const;
 
     Sequence showHiddenCard();
     Sequence hiddenCardPushAni();
@@ -49,6 +51,7 @@ private:
     SqueezeView view_;
     MadeHands madeHands_;
     int index_ = 1;
+    int place_ = 1;
     Vec2 restingPoint_ = secondCardPosition[kOwnSlot];
     Vec2 squeezePoint_ = kSqueezePosition;
     bool isShowHiddenCard_ = false;

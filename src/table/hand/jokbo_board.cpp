@@ -23,7 +23,8 @@ void JokboBoard::setJokboBoard() {
     // The board must not give away a card that is still being squeezed.
     if (table.hiddenCard.isCovered()) return;
 
-    const int row = boardRow(my.cardNum, hand.isThreeCard() && hand.isSecondCard);
+    // A re-game is a hand of two cards, whatever a three-card room deals into the third.
+    const int row = boardRow(my.cardNum, hand.isThreeCard() && hand.isSecondCard && !room.drawGame);
     light(row);
     slideTo(boardListY(row));
 }

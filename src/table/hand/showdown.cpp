@@ -9,7 +9,7 @@ namespace darov::table {
 void Showdown::showResult() {
     halt();
     table.deal.stopAll();
-    table.handEnd.halt();
+    table.handEnd.beginResult();
     if (room.winnerSeat != kNoSeat) {
         for (User* player : room.users.taken()) player->bettingMoneyForSound = std::exchange(player->bettingMoney, 0);
     }

@@ -86,11 +86,14 @@ void Snapshot::restoreHand() {
 }
 
 void Snapshot::showCards(const User& player) const {
-    const int count = (room.drawGame ? 2 : 1 + hand.isSecondCard) + hand.isThreeCard();
+    // A re-game is two cards, the last of which a three-card room sends as its third.
+    const int count = room.drawGame ? 2 : 1 + hand.isSecondCard + hand.isThreeCard();
     const bool oneIsOpen = hand.isThreeCard() && room.roomState >= kRoomFirstRound && !room.drawGame;
+    const int lastOfRegame = hand.isThreeCard() ? 2 : 1;
     for (int index = 0; index < count; ++index) {
         const int othersFace = index == 0 && oneIsOpen ? player.openCardNum : 0;
-        table.cards.place(player.seat, index, count, &player == &my ? my.cardNum[index] : othersFace);
+        const int ownFace = my.cardNum[room.drawGame && index == 1 ? lastOfRegame : index];
+        table.cards.place(player.seat, index, count, &player == &my ? ownFace : othersFace);
     }
 }
 

@@ -26,9 +26,11 @@ void Turns::showNextTurn(float remainTime) {
     }
     if (!player->isAllin) seatView(seat).bettingSprite->hide();
 
-    // A countdown that is under way goes on: this display only sets its time, once its own wait is over.
-    if (seat != countingSeat_) {
+    // The same turn shown again runs beside the display under way, which keeps its own wait: a countdown already
+    // running only takes the time of whichever display comes to it.
+    if (seat != turnSeat_) {
         endTurn();
+        turnSeat_ = seat;
         run(showTurnBorder(seatView(seat).turnBorderObj));
     }
     run(showBettingTurn(seat, remainTime));
@@ -76,7 +78,7 @@ void Turns::showBoss() const {
 
 void Turns::endTurn() {
     halt();
-    countingSeat_ = kNoSeat;
+    countingSeat_ = turnSeat_ = kNoSeat;
     table.sound.stopTimer();
     for (const SeatView& slot : table.view.slots) {
         slot.turnBorderObj->hide();

@@ -29,6 +29,8 @@ private:
 
     /// The player's turn has begun. Showing it again only changes its time.
     bool isMyBettingButton_ = false;
+    /// Whose turn is on show.
+    int turnSeat_ = kNoSeat;
     /// Whose countdown is running, and how long it still has.
     int countingSeat_ = kNoSeat;
     float timerTime_ = 0;

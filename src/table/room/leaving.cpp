@@ -14,7 +14,8 @@ constexpr int kReconnectTries = 20;
 
 }  // namespace
 
-Leaving::Leaving(Table& owner) : TableFeature(owner) {
+Leaving::Leaving(Table& owner)
+    : TableFeature(owner), isSendExit_(std::exchange(GameRoom::Instance().isLeaveCrossingChange, false)) {
     table.view.exitButtonSprite.onTap(BIND(exitButton));
     table.view.changeRoomButtonObj.onTap(BIND(changeRoomButton));
     setRoomChangeButton(false);
@@ -34,10 +35,10 @@ void Leaving::sendReadyAfter(float seconds) {
 }
 
 void Leaving::sendReady() {
-    // A player on the way out asks for no further hand here, also while the answer is on its way.
-    if (isSendExit_) return;
-    if (isChangeAsked_) {
-        isReadyHeld_ = true;
+    // A player on the way out asks for no further hand here, also while the answer is on its way. A refused change
+    // of tables ends that way out, and the ready request is owed then.
+    if (isSendExit_) {
+        isReadyOwed_ = true;
         return;
     }
     // Still in a hand, the player leaves once it is over.
@@ -61,7 +62,9 @@ void Leaving::reserveExit(bool reserved) {
 }
 
 void Leaving::leave() {
-    if (my.isGameRoom && !std::exchange(isSendExit_, true)) send(MakeCode::sendRoomOut());
+    if (!my.isGameRoom || std::exchange(isSendExit_, true)) return;
+    room.isLeaveCrossingChange = isChangeAsked_;
+    send(MakeCode::sendRoomOut());
 }
 
 void Leaving::leaveIfDue() {
@@ -85,6 +88,7 @@ Sequence Leaving::leaveAfterFold(int timeOuts) {
 }
 
 void Leaving::roomOutSound(std::int64_t asset) {
+    room.isLeaveCrossingChange = false;
     stop(kSendReady);
     table.sound.playSound("sound_userOut");
     after(0.6, [asset] { ParseCode::Instance().roomOut2(asset); });
@@ -107,8 +111,9 @@ void Leaving::setRoomChangeButton(bool touchable) {
 }
 
 void Leaving::changeRoomFailed() {
-    isChangeAsked_ = false;
-    if (std::exchange(isReadyHeld_, false)) sendReady();
+    isChangeAsked_ = room.isLeaveCrossingChange = false;
+    // The server drops a leave request that crossed its refusal.
+    if (std::exchange(isSendExit_, false) && std::exchange(isReadyOwed_, false)) sendReady();
     setRoomChangeButton(true);
     table.notices.showPopUp("이동가능한 방이 없습니다.");
 }
@@ -116,6 +121,7 @@ void Leaving::changeRoomFailed() {
 Sequence Leaving::ShowNetWorkClosePopUp_Co() {
     Network& network = Network::Instance();
     network.CloseNetWork();
+    room.isLeaveCrossingChange = false;
     for (int tries = 0; !network.isConnected(); ++tries) {
         co_await wait(2);
         if (tries == kReconnectTries) {

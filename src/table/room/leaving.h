@@ -15,7 +15,7 @@ public:
     void sendReady();
     void sendReadyAfter(float seconds);
 
-    /// Asks to leave, once a table: nothing before the server's answer takes that back.
+    /// Asks to leave, once a table: only a refused change of tables takes that back.
     void leave();
     /// If the player has reserved it or was voted out.
     void leaveIfDue();
@@ -41,9 +41,10 @@ private:
     bool isSendExit_ = false;
     bool isExitReserve_ = false;
     bool isRoomChangeButtonTouchable_ = false;
-    /// A table change has been asked for, and the ready request that came due meanwhile waits for its refusal.
+    /// A change of tables has been asked for and not refused.
     bool isChangeAsked_ = false;
-    bool isReadyHeld_ = false;
+    /// A ready request came due while a leave request was under way.
+    bool isReadyOwed_ = false;
     bool gaveUpOnServer_ = false;
 };
 

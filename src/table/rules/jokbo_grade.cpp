@@ -40,6 +40,8 @@ const NamedHand* findNamedHand(int firstCard, int secondCard) {
 
 int JokboGrade::getJokboGrade(int firstCard, int secondCard) {
     if (!isValidCard(firstCard) || !isValidCard(secondCard)) return 0;
+    // The same card twice is no pair and no named hand: a pair is the two cards of a month.
+    if (firstCard == secondCard) return (firstCard + secondCard) % 10;
     if (const auto* hand = findNamedHand(firstCard, secondCard)) return hand->grade;
     if (cardMonth(firstCard) == cardMonth(secondCard)) return kOnePair * cardMonth(firstCard);
     return (firstCard + secondCard) % 10;

@@ -26,7 +26,7 @@ int winRate(int wins, int losses) {
 bool mustLeave(const GameRoom& room, const User& my, bool shutdownShown) {
     constexpr std::int64_t kBroke = 500;
     // Whoever is still in a running hand is judged at its end, and whoever plays on in a re-game stays for its pot.
-    if (isInHand(&my) && (room.roomState != kRoomIdle || room.winnerSeat == kNoSeat)) return false;
+    if (isInHand(&my) && (!isBetweenHands(room) || room.winnerSeat == kNoSeat)) return false;
     if (my.forceOut && !my.isPlaying) return true;
     if (my.asset <= room.seedMoney) return true;
     return !room.isStarChipGame && (my.asset <= kBroke || shutdownShown);

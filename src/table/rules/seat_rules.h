@@ -19,6 +19,11 @@ constexpr bool isInHand(const User* player) {
     return player && player->isPlaying && !player->isDie;
 }
 
+/// No hand runs, though a snapshot may still draw the last one's cards.
+constexpr bool isBetweenHands(const GameRoom& room) {
+    return room.roomState == kRoomIdle || room.roomState == kRoomHandOver;
+}
+
 /// The seats still in the hand, going round from `firstSeat`.
 std::vector<int> seatsInHand(const Seats& seats, int firstSeat = 0);
 

@@ -196,8 +196,10 @@ TEST_F(TableReplies, ADealStoresOnlyTheOwnCards) {
     EXPECT_EQ(user.cardNum, (Cards{1, 102, 0}));
     EXPECT_EQ(room.roomState, kRoomFirstRound);
 
+    // A card that does not exist is kept face down, and the player is still dealt in.
     receive(3121, deal("twoCard", dealRow(2, R"("card2":11,)") + "," + dealRow(4)));
-    EXPECT_FALSE(user.isPlaying);
+    EXPECT_EQ(user.cardNum, (Cards{1, 0, 0}));
+    EXPECT_TRUE(user.isPlaying);
     EXPECT_TRUE(at(4).isPlaying);
 }
 
