@@ -42,6 +42,7 @@ AdultVerification::AdultVerification(const Ref<PopUpLayer>& popUps, LoginExchang
     : view_(buildAdultView(popUps)), login_(login) {
     bindForm();
 
+    // The start-up scenes leave the back key alone: only each pop-up's own button closes it.
     view_.security.confirm.onTap(BIND(SecurityNumber_Okay_Btn));
     view_.security.panel->closeButton().onTap(BIND(closeSecurityNumberPopUp));
     view_.security.input->onSubmit = [this] { SecurityNumber_Okay_Btn(); };
