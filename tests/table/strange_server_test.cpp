@@ -123,7 +123,7 @@ protected:
 
 TEST_F(StrangeServer, UnknownNumbersFallBackAndOthersCardsStayHidden) {
     EXPECT_TRUE(drive().showsText("777금"));
-    EXPECT_EQ(spriteOf("avatar0"), "Character/char_1");
+    EXPECT_EQ(spriteOf("avatar0"), "") << "an avatar without a built-in picture shows nothing";
     EXPECT_EQ(spriteOf("border0"), "ingame_img_rank2");
     EXPECT_FALSE(visible("kickButton") || visible("medal0"));
     say(R"({"code":3041,"seat":0,"chat":1})");

@@ -72,7 +72,8 @@ Ref<PopUp> PopUpLayer::top() const {
     PopUp* front = nullptr;
     for (const auto& child : children()) {
         auto* popUp = dynamic_cast<PopUp*>(child.get());
-        if (popUp && popUp->visible && popUp->isIn() && (!front || popUp->depth >= front->depth)) front = popUp;
+        if (popUp && popUp->hearsBackKey && popUp->visible && popUp->isIn() && (!front || popUp->depth >= front->depth))
+            front = popUp;
     }
     return front;
 }
