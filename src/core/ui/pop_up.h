@@ -30,6 +30,9 @@ public:
     Ref<Button> closeButton() const { return closeButton_; }
     Ref<Node> backdrop() const { return backdrop_; }
 
+protected:
+    void advance(float seconds) override;
+
 private:
     friend class PopUpLayer;
 
