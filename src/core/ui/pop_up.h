@@ -33,6 +33,9 @@ public:
     /// False for a pop-up that the back key passes by, to whatever is behind it.
     bool hearsBackKey = true;
 
+protected:
+    void advance(float seconds) override;
+
 private:
     friend class PopUpLayer;
 
