@@ -42,7 +42,13 @@ INSTANTIATE_TEST_SUITE_P(
                         SceneId::Settings,
                         {"SelectMax_Purchase_GameInfo", "showSettingPurchaseMax_PopUp", "purchaseLimitInput", "=40000"},
                         "okayBtn_PurchaseMax",
-                        9065}),
+                        9065},
+                    Guarded{"SelfExclusion",
+                            SceneId::Settings,
+                            {"Select_Limit", "showSelfLimit_PopUp", "selfLimitInput", "=7일 이용 제한에 동의합니다.",
+                             "OkaySelfLimit_PopUp"},
+                            "OkaySelfLimit_Confirm_PopUp",
+                            9120}),
     guardedName);
 
 }  // namespace
