@@ -20,6 +20,12 @@ const auto twoMails = [](standin::StandIn& server) {
     standin::post(account, standin::Reward::Diamonds, 10, "선물");
 };
 
+/// The lobby greets a player who is short of money and has some in the vault.
+const auto savingsOnly = [](standin::StandIn& server) {
+    server.account().money = 10'000;
+    server.account().vault = 1'000'000;
+};
+
 INSTANTIATE_TEST_SUITE_P(
     Lobby, TouchLockTest,
     testing::Values(Guarded{"OwnRoom", SceneId::Lobby, {}, "GoMyRoomScene", 8050},
@@ -37,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                             {"ClickMessage", "RequestGetMessage_All"},
                             "OkayMessageAllGetTwoButtonPopUp",
                             7030,
-                            twoMails}),
+                            twoMails},
+                    Guarded{"SavingsGreeting", SceneId::Lobby, {}, "OkayExistBalancePopUp", 8050, savingsOnly}),
     guardedName);
 
 }  // namespace
