@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,10 @@ protected:
     /// Double taps the control and lets the answer come.
     void expectOneRequest();
 };
+
+inline void PrintTo(const Guarded& guarded, std::ostream* out) {
+    *out << guarded.name;
+}
 
 inline std::string guardedName(const testing::TestParamInfo<Guarded>& each) {
     return std::string(each.param.name);
