@@ -47,17 +47,14 @@ Sequence DailyNotices::showNotice(int number) {
     const std::string url = fmt::format("{}/zarvekdarov/images/n{}.jpg", Deployment::Instance().webHost, number);
     held = co_await httpGetImage(url, kTimeoutSeconds);
     if (!held) co_return;
-    // The tutorial points at the lobby itself, which a notice would cover.
-    co_await until([this] { return !shell_.isTutorial; });
 
     const DailyNoticeView view = buildDailyNotice(shell_.popUps, number, held);
-    const auto close = [view, dismissed] {
-        if (view.notToday->isOn()) dismissed.setToday();
-        view.popUp->close();
-    };
-    const Action closing{fmt::format("Close_Event_PopUp_{}", number), close};
-    view.close.onTap(closing);
-    view.popUp->onClose(closing);
+    // A notice is none of the lobby's numbered pop-ups: the back key means whatever is behind it.
+    view.popUp->hearsBackKey = false;
+    view.close.onTap({fmt::format("Close_Event_PopUp_{}", number), [view, dismissed] {
+                          if (view.notToday->isOn()) dismissed.setToday();
+                          view.popUp->close();
+                      }});
     view.popUp->moveIn();
 }
 

@@ -23,7 +23,7 @@ void addHeader(const Ref<Node>& content, LobbyView& view) {
     view.portrait = addPortrait(profile, 58).named("portrait").at(-156, 0);
     view.nickname =
         profile->add<Label>("", style::playerText(style::strong(24))).named("nickname").at(26, 0).sized(270, 0);
-    view.wallet = bar->add<WalletBar>().at(kDesignSize.x / 2 - 16 - WalletBar::kWidth / 2, 2).anchored(edge::kRight);
+    view.wallet = bar->add<WalletBar>().at(kDesignSize.x / 2 - 16 - WalletBar::kWidth / 2, 2);
 }
 
 Ref<Toggle> addGameTab(const Ref<Node>& parent, int cards) {

@@ -5,6 +5,8 @@
 #include <fmt/core.h>
 
 #include "core/ui/theme.h"
+#include "platform/host/host.h"
+#include "platform/scene/screen.h"
 
 namespace darov {
 namespace {
@@ -97,22 +99,61 @@ void addBackdrop(const Ref<Node>& parent, const std::vector<Rect>& holes) {
     }
 }
 
-Ref<Node> addExplanation(const Ref<Node>& parent, const Topic& topic) {
-    constexpr float kReach = 44;
+constexpr float kReach = 44;
+
+Vec2 edgeOf(const Topic& topic) {
+    return topic.control.centre() + topic.side * topic.control.size() / 2.f;
+}
+
+/// Each bubble beside its control, inside the window, and clear of the page's other bubbles.
+std::array<Rect, 3> placeBubbles(const std::array<Topic, 3>& topics) {
+    constexpr float kMargin = 14;
+    const Rect window = host().screen().visible();
+    const float least = window.min.x + kBubble.x / 2 + kMargin;
+    const float most = window.max.x - kBubble.x / 2 - kMargin;
+    std::array<Rect, 3> bubbles;
+    for (std::size_t i = 0; i < topics.size(); ++i) {
+        Vec2 centre = edgeOf(topics[i]) + topics[i].side * (kBubble / 2.f + kReach);
+        centre.x = std::clamp(centre.x, least, most);
+        bubbles[i] = {centre - kBubble / 2.f, centre + kBubble / 2.f};
+    }
+    // Neighbours that meet move apart sideways, each by half, and the window's edge holds.
+    for (int round = 0; round < 4; ++round) {
+        for (std::size_t i = 0; i < bubbles.size(); ++i) {
+            for (std::size_t j = i + 1; j < bubbles.size(); ++j) {
+                const Rect both = bubbles[i].intersection(bubbles[j]);
+                if (both.empty()) continue;
+                const float apart =
+                    (both.size().x + kMargin) / 2 * (bubbles[i].centre().x < bubbles[j].centre().x ? 1 : -1);
+                for (auto [index, shift] : {std::pair{i, -apart}, std::pair{j, apart}}) {
+                    const Vec2 centre{std::clamp(bubbles[index].centre().x + shift, least, most),
+                                      bubbles[index].centre().y};
+                    bubbles[index] = {centre - kBubble / 2.f, centre + kBubble / 2.f};
+                }
+            }
+        }
+    }
+    return bubbles;
+}
+
+Ref<Node> addExplanation(const Ref<Node>& parent, const Topic& topic, const Rect& bubbleArea) {
     const auto group = parent->add().atDepth(1).faded(0);
     const Rect& control = topic.control;
     const auto frame = group->add<Sprite>("frame_glow").sized(control.size() + 18.f).at(control.centre());
     oscillate(frame, Property::Opacity, 0.6f, 1, 1.2f);
 
-    const Vec2 edge = control.centre() + topic.side * control.size() / 2.f;
+    // The arrow stands where the control and its bubble face each other, so that it points into the bubble.
+    Vec2 edge = edgeOf(topic);
+    const int across = topic.side.x == 0 ? 0 : 1;
+    const float from = std::max(control.min[across], bubbleArea.min[across] + 30);
+    const float to = std::min(control.max[across], bubbleArea.max[across] - 30);
+    if (from <= to) edge[across] = std::clamp(edge[across], from, to);
     const float heading = angleOf(-topic.side);
     const auto arrow = group->add().at(edge + topic.side * kReach / 2.f).turned(heading)->add<Sprite>("icon_arrow");
-    oscillate(arrow.sized(36, 36), Property::X, -4, 3, 0.9f);
+    oscillate(arrow.sized(36, 36).named("tutorialArrow"), Property::X, -4, 3, 0.9f);
 
-    Vec2 centre = edge + topic.side * (kBubble / 2.f + kReach);
-    const float limit = (kDesignSize.x - kBubble.x) / 2 - 14;
-    centre.x = std::clamp(centre.x, -limit, limit);
-    const auto bubble = group->add<Sprite>("panel_paper_row").sized(kBubble).at(centre);
+    const auto bubble =
+        group->add<Sprite>("panel_paper_row").sized(kBubble).at(bubbleArea.centre()).named("tutorialBubble");
     const auto icon = bubble->add<Sprite>(topic.icon).at(-140, 0);
     icon.scaled(84 / icon->size.x);
     bubble->add<Label>(topic.title, style::ink(25, Align::Left, Font::Heavy)).at(-84, 34);
@@ -129,9 +170,12 @@ TutorialView buildTutorial(const Ref<Node>& stage, const LobbyView& lobby) {
     std::vector<Rect> holes;
     for (std::size_t index = 0; const Page& description : describe(lobby)) {
         TutorialPage& page = view.pages[index++];
-        for (auto picture = page.pictures.begin(); const Topic& topic : description.topics) {
-            *picture++ = {addExplanation(root, topic), shadeArea(root, topic.control)};
-            holes.push_back(topic.control);
+        const auto bubbles = placeBubbles(description.topics);
+        for (std::size_t topic = 0; topic < bubbles.size(); ++topic) {
+            const Rect& control = description.topics[topic].control;
+            page.pictures[topic] = {addExplanation(root, description.topics[topic], bubbles[topic]),
+                                    shadeArea(root, control)};
+            holes.push_back(control);
         }
         page.heading = root->add().at(description.headingAt).atDepth(1).faded(0);
         page.heading->add<Label>(fmt::format("{} / {}", index, view.pages.size()), style::strong(22, palette::kMuted))
@@ -139,7 +183,9 @@ TutorialView buildTutorial(const Ref<Node>& stage, const LobbyView& lobby) {
         page.heading->add<Label>(description.heading, style::title(84));
 
         page.touchLabel = page.heading->add<AnimatedPanel>(Motion{.offset = {0, -14}}).at(0, -68);
-        const auto label = page.touchLabel->body()->add<Label>("화면을 터치해 주세요", style::strong(26));
+        // On a plate of its own: the lobby's labels lie under the shade all round.
+        const auto plate = page.touchLabel->body()->add<Sprite>("panel_dark").sized(300, 46).named("touchPlate");
+        const auto label = plate->add<Label>("화면을 터치해 주세요", style::strong(26)).named("touchPrompt");
         oscillate(label, Property::Opacity, 1, 0.35f, 1.4f);
     }
     addBackdrop(root, holes);

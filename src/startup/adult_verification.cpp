@@ -42,16 +42,17 @@ AdultVerification::AdultVerification(const Ref<PopUpLayer>& popUps, LoginExchang
     : view_(buildAdultView(popUps)), login_(login) {
     bindForm();
 
+    // The start-up scenes leave the back key alone: only each pop-up's own button closes it.
     view_.security.confirm.onTap(BIND(SecurityNumber_Okay_Btn));
-    view_.security.panel->onClose(BIND(closeSecurityNumberPopUp));
+    view_.security.panel->closeButton().onTap(BIND(closeSecurityNumberPopUp));
     view_.security.input->onSubmit = [this] { SecurityNumber_Okay_Btn(); };
     view_.otherDigits.onTap(BIND(ResetRandomNum));
 
     view_.sms.confirm.onTap(BIND(SendSms));
-    view_.sms.panel->onClose(BIND(closeSmsPopUp));
+    view_.sms.panel->closeButton().onTap(BIND(closeSmsPopUp));
     view_.sms.input->onSubmit = [this] { SendSms(); };
 
-    view_.message->onClose(BIND(closeAdultOneButtonPopUp));
+    view_.message->ok.onTap(BIND(closeAdultOneButtonPopUp));
 }
 
 void AdultVerification::bindForm() {
@@ -74,7 +75,7 @@ void AdultVerification::bindForm() {
     }
 
     view_.confirm.onTap(BIND(RequestAdultPass));
-    view_.AdultPopUp->onClose(BIND(CloseAdultPopUp));
+    view_.AdultPopUp->closeButton().onTap(BIND(CloseAdultPopUp));
     view_.support.onTap({"Send_Email", Send_Email});
 }
 

@@ -61,9 +61,12 @@ Sequence LoginExchange::RequestLogin(bool connect) {
     user.id = std::string(trimmed(user.id));
     if (user.id.empty()) co_return screen_.ShowWarningPopUp(kWarningNoAccount);
 
+    if (!connect) co_return request(MakeCode::RequestLogin());
+    // The wait starts as the connection is asked for, so a host that never answers the connect is found out in time.
+    restart(kWatchdog, askStatusAfter(kWatchdogSeconds));
     const Darov& darov = Darov::Instance();
-    if (connect) co_await Network::Instance().connect(darov.login_server_ip, darov.Login_Server_Port);
-    request(MakeCode::RequestLogin());
+    co_await Network::Instance().connect(darov.login_server_ip, darov.Login_Server_Port);
+    send(MakeCode::RequestLogin());
 }
 
 void LoginExchange::request(std::string_view json) {

@@ -23,7 +23,14 @@ TermsColumn addColumn(const Ref<Node>& parent, float x, const std::string& title
                           .pivoted(0, 1)
                           .at(-corner.x + kColumnPadding.x, scroll->size.y / 2 - kColumnPadding.y);
     const auto consent = addCheckBox(column, title + "에 동의합니다.").at(-corner.x + 24, -corner.y - 32);
-    return {scroll, text, consent.named(consentName)};
+    constexpr float kFadeHeight = 44;
+    const auto fade = column->add<Sprite>("panel_paper_inset_fade")
+                          .sized(kColumnSize.x - 12, kFadeHeight)
+                          .at(0, -corner.y + 6 + kFadeHeight / 2)
+                          .named("termsFade");
+    const TermsColumn made{scroll, text, consent.named(consentName), fade};
+    scroll->onMove = [made] { made.showFade(); };
+    return made;
 }
 
 }  // namespace
@@ -32,6 +39,11 @@ void TermsColumn::setText(std::string words) const {
     text->setText(std::move(words));
     scroll->setContentLength(text->bounds().size().y + 2 * kColumnPadding.y);
     scroll->scrollTo(0);
+    showFade();
+}
+
+void TermsColumn::showFade() const {
+    fade->show(scroll->offset() < scroll->maxOffset() - 1);
 }
 
 TermsView buildTermsView(const Ref<PopUpLayer>& popUps) {

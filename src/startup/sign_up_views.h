@@ -12,10 +12,13 @@ namespace darov {
 struct TermsColumn {
     /// Also scrolls back to the top.
     void setText(std::string words) const;
+    void showFade() const;
 
     Ref<ScrollView> scroll;
     Ref<Label> text;
     Ref<Toggle> consent;
+    /// Over the foot of the box while more text lies below.
+    Ref<Sprite> fade;
 };
 
 struct TermsView {

@@ -244,6 +244,22 @@ TEST_F(MyRoom, OnlyOwnedAvatarsCanBeChosen) {
     EXPECT_EQ(server().countOf(4040), 0);
 }
 
+TEST_F(MyRoom, AnAvatarWithoutABuiltInPictureShowsNothingAndIsKept) {
+    account().avatar = 57;
+    const auto picture = [](std::string_view name) {
+        const auto& sprite = dynamic_cast<const Sprite&>(*host().stage()->find(name));
+        return std::pair(sprite.spriteName(), sprite.image() != nullptr);
+    };
+    enterLobby();
+    EXPECT_EQ(picture("portrait"), std::pair(std::string(), false));
+    openRoom();
+    EXPECT_EQ(picture("avatar_texture"), std::pair(std::string(), false));
+    back();
+    EXPECT_EQ(activeScene(), SceneId::Lobby);
+    EXPECT_EQ(User::Instance().avatar, 57);
+    EXPECT_EQ(server().countOf(4030), 0);
+}
+
 TEST_F(MyRoom, APhotoNeedsThePermissionAndLeavesTheStagedAvatarToBeSent) {
     openRoom();
     tap("ShowProfileChangePopUp");

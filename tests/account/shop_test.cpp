@@ -108,7 +108,12 @@ TEST_F(ShopTest, ACancelledOrFailedPaymentChangesNothing) {
             tap("ClickOkay_Btn");
             if (payment == LocalCheckout::Payment::AskPlayer) tap("CancelPayment");
             EXPECT_TRUE(drive().canTap(ware));
+            // Nothing tells how the chance's payment ended: the back key stays in the shop, the back button does not.
+            const bool chance = std::string_view(ware) == "PurchaseSpecial";
             drive().back();
+            drive().wait(0.5);
+            EXPECT_EQ(activeScene() == SceneId::Shop, chance);
+            if (chance) drive().tap("ClickBack");
             untilScene(SceneId::Lobby);
             drive().wait(0.5);
             tap("GoShopScene");
@@ -128,7 +133,7 @@ TEST_F(ShopTest, TheMonthlyCapStopsPacksAndTheChanceBeforeTheStore) {
     acknowledge("월 최대 구매한도 50만원을 초과하여");
 }
 
-TEST_F(ShopTest, TheChanceIsSoldOnceAndThenGivesBackTheHintItCovered) {
+TEST_F(ShopTest, TheChanceOutlivesItsPurchaseHereAndGivesBackTheHintItCoveredWhenItRunsOut) {
     account().chance = 2;
     enterShop();
     const auto hintShows = [&] {
@@ -142,6 +147,12 @@ TEST_F(ShopTest, TheChanceIsSoldOnceAndThenGivesBackTheHintItCovered) {
     tap("PurchaseSpecial");
     EXPECT_EQ(textOf("message"), "다이아 396개를\n33,000원으로 구매하시겠습니까?");
     EXPECT_EQ(pay().text("pid"), "com.zarvek.darov_grasp_e");
+    // Only the lobby's purchase ends the chance; here it lasts until its time is up.
+    EXPECT_TRUE(drive().canTap("PurchaseSpecial"));
+    EXPECT_EQ(Darov::Instance().chance_type_InShop, 2);
+    EXPECT_FALSE(hintShows());
+    host().setCalendar(Darov::Instance().chance_time_Inshop.plusSeconds(1));
+    drive().wait(0.1);
     EXPECT_FALSE(drive().isVisible("PurchaseSpecial"));
     EXPECT_TRUE(hintShows());
 }

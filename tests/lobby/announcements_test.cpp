@@ -173,16 +173,15 @@ TEST_F(Announcements, ANoticeComesOnceARunUnlessDismissedForTheDay) {
     web.page(config, "num1: 2");
     EXPECT_EQ(noticesOfANewRun(), "12");
 
-    // The back key closes the notice in front as its button would, and asks to quit only once both are gone.
+    // The back key passes the notices by: it asks to quit over them, and a second press takes back only the question.
     tap("Event_1_Toggle");
     back();
-    EXPECT_FALSE(visible("Close_Event_PopUp_1"));
-    EXPECT_TRUE(visible("Close_Event_PopUp_2"));
+    EXPECT_TRUE(drive().canTap("CloseGameExitPopUp"));
+    back();
     EXPECT_FALSE(visible("CloseGameExitPopUp"));
-    back();
-    EXPECT_FALSE(visible("Close_Event_PopUp_2"));
-    back();
-    tap("CloseGameExitPopUp");
+    EXPECT_TRUE(visible("Close_Event_PopUp_1") && visible("Close_Event_PopUp_2"));
+    tap("Close_Event_PopUp_1");
+    tap("Close_Event_PopUp_2");
     revisit();
     EXPECT_EQ(fetches(config), 3);
     EXPECT_EQ(noticesOfANewRun(), "2");

@@ -36,11 +36,14 @@ TEST_F(Arrival, ANewPlayerIsStampedAndShownRoundOnce) {
 TEST_F(Arrival, TheFirstMinutesComeOneThingAtATime) {
     launch();
     walkFirstRun(drive(), "새내기");
-    drive().wait(1);
+    // The day's notice waits for nothing: it lies behind the attendance board and then the tutorial.
+    drive().until([&] { return drive().canTap("CloseAttendPopUp"); }, "the attendance board", 2);
+    drive().until([&] { return visible("Close_Event_PopUp_1"); }, "the notice", 5);
+    EXPECT_TRUE(drive().canTap("CloseAttendPopUp"));
     tap("CloseAttendPopUp");
     for (int page = 0; page < 3; ++page) {
         drive().wait(2);
-        EXPECT_FALSE(visible("Close_Event_PopUp_1")) << "the notice covers what the tutorial points at";
+        EXPECT_FALSE(drive().canTap("Close_Event_PopUp_1"));
         tap("TouchBlackBack");
     }
     for (const char* control :

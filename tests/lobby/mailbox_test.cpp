@@ -4,6 +4,7 @@
 #include "platform/audio/audio.h"
 #include "platform/scene/input.h"
 #include "platform/scene/particles.h"
+#include "platform/ui/button.h"
 #include "platform/ui/slider.h"
 #include "support/game_test.h"
 
@@ -194,16 +195,26 @@ TEST_F(MailboxTest, ItsTitleLeavesTheWalletInSightAndItsListShowsWholeMails) {
     for (const float height : rows) EXPECT_NEAR(height, rows.front(), 0.5f);
 }
 
-TEST_F(MailboxTest, TheScratchCardsButtonsStandOnTheCardNotAmongTheMailboxs) {
+TEST_F(MailboxTest, TheScratchCardsButtonsStandClearOfTheCardsFrameAndTheMailboxs) {
     post(Reward::Lottery, 500'000);
     post(Reward::Money, 500'000);
     openMailbox();
+    ASSERT_TRUE(drive().isVisible("closeMessage"));
     tapAndSettle("0");
     const std::vector<SeenNode> seen = drive().visibleNodes();
     const Rect card = std::ranges::find(seen, "lotto_card", &SeenNode::sprite)->rect;
     const Rect scratchAll = drive().find("MoveThumb").rect;
-    EXPECT_FALSE(card.intersection(scratchAll).empty());
-    EXPECT_TRUE(drive().find("RequestGetMessage_All").rect.intersection(scratchAll).empty());
+    EXPECT_TRUE(card.intersection(scratchAll).empty()) << "the button lies across the card's frame";
+    for (const SeenNode& one : seen) {
+        const bool control = dynamic_cast<const Button*>(one.node.get()) != nullptr;
+        if (one.node->isWithin(*drive().find("MessagePopUp").node) && (control || !one.text.empty()))
+            EXPECT_TRUE(one.rect.intersection(scratchAll).empty()) << one.text << one.node->action;
+    }
+    EXPECT_FALSE(drive().isVisible("closeMessage")) << "the mailbox's close button would seem the card's";
+    dragCoin(0);
+    drive().until([&] { return drive().canTap("CloseLottoPanel"); }, "the reveal");
+    tapAndSettle("CloseLottoPanel");
+    EXPECT_TRUE(drive().isVisible("closeMessage"));
 }
 
 TEST_F(MailboxTest, AScratchedCardKeepsItsPrizeSecretUntilTheEnd) {

@@ -1,10 +1,12 @@
 #include <set>
 
+#include <fmt/core.h>
+
 #include "core/state/user.h"
 #include "core/text/money_text.h"
+#include "minigames/scripted_scene_test.h"
 #include "platform/device/local/local_devices.h"
 #include "platform/scene/particles.h"
-#include "support/game_test.h"
 
 namespace darov {
 namespace {
@@ -83,7 +85,11 @@ TEST_F(FreeSpin, ADueSpinIsPlayedPaidAndFollowedByTheCountdown) {
 
     drive().back();
     drive().wait(0.3);
-    EXPECT_FALSE(drive().isVisible("SpinText")) << "the back key closes it once the prize is paid";
+    EXPECT_TRUE(drive().canTap("CloseSpinGameStart")) << "only the close button closes it, also once the prize is paid";
+    EXPECT_FALSE(drive().isVisible("ExitGame"));
+    drive().tap("CloseSpinGameStart");
+    drive().wait(0.3);
+    EXPECT_FALSE(drive().isVisible("SpinText"));
     EXPECT_TRUE(drive().showsText(convertHangul(before + prize)));
     EXPECT_EQ(buttonText(), "29 : 57");
     EXPECT_THAT(reminders(), testing::IsEmpty());
@@ -140,6 +146,45 @@ TEST_F(FreeSpin, TheReminderIsExplainedTwiceAndFollowsItsSwitch) {
         EXPECT_THAT(reminders(), testing::IsEmpty());
         setSpinIn(0);
     }
+}
+
+TEST_F(ScriptedSceneTest, AResumeMakesNoSpinDueWhileTheMachineTurnsOrItsPrizeIsUnanswered) {
+    ScriptedPeer& peer = open(SceneId::Lobby);
+    User::Instance().SpinUpdateTime = now();
+    // Enough money that no greeting covers the lobby.
+    User::Instance().asset = 1'000'000;
+    loadScene(SceneId::Lobby);
+    drive().wait(1);
+    const auto resume = [&] {
+        drive().pause();
+        drive().resume();
+        drive().frame();
+    };
+    drive().tap("ShowSpinGameStart");
+    drive().wait(0.9);
+    drive().tap("TouchSloat_Alarm_BlackBack");
+    drive().tap("Play");
+    drive().wait(0.5);
+    resume();
+    EXPECT_FALSE(User::Instance().SpinPossible) << "while the machine turns";
+
+    drive().tap("Play");
+    drive().until([&] { return !peer.requests(2030).empty(); }, "the prize");
+    drive().wait(1);
+    resume();
+    EXPECT_FALSE(User::Instance().SpinPossible) << "while the prize is unanswered";
+    drive().tap("Play");
+    drive().wait(3);
+    EXPECT_EQ(peer.requests(2030).size(), 1u);
+
+    peer.reply(
+        fmt::format(R"({{"code":2031,"asset":5000,"slot_time":{}}})", now().plusSeconds(600).epochMilliseconds()));
+    drive().wait(0.5);
+    EXPECT_FALSE(User::Instance().SpinPossible);
+    drive().tap("CloseSpinGameStart");
+    User::Instance().SpinUpdateTime = now();
+    resume();
+    EXPECT_TRUE(User::Instance().SpinPossible) << "once answered, a resume looks at the time again";
 }
 
 /// Frames a second; 0 for uneven frames.

@@ -160,6 +160,21 @@ TEST_F(GwangSelect, ShowsOnlyTheRoundsThatExistAndTheServersRefusal) {
     expectWarning("이번 회차에는 이미 베팅 한 상태입니다.");
 }
 
+TEST_F(GwangSelect, TheRoundIsCountedOnlyUntilTheServerNamesIt) {
+    ScriptedPeer& peer = open(SceneId::GwangSelect);
+    const std::pair<const char*, const char*> replies[] = {
+        {R"("game_reult":[{"num":1,"result":1},{"num":2,"result":2}])", "3"},
+        {R"("now":0,"game_reult":[{"num":1,"result":1}])", "0"},
+        {R"("game_reult":[{"num":1,"result":1},{"num":2,"result":2}])", "0"},
+        {R"("now":5)", "5"},
+    };
+    for (const auto& [members, round] : replies) {
+        peer.reply(roundReply(members));
+        drive().wait(0.1);
+        EXPECT_EQ(textOf("round"), round) << members;
+    }
+}
+
 TEST_F(GwangSelect, AReplyDuringTheDrawChangesNeitherItNorTheNextBet) {
     ScriptedPeer& peer = open(SceneId::MiniGameHub);
     peer.reply(roundReply(R"("my_select":1,"my_result":1,"my_starchip":2000000000)"));

@@ -6,6 +6,7 @@
 #include "minigames/scripted_scene_test.h"
 #include "platform/device/devices.h"
 #include "platform/device/local/local_devices.h"
+#include "platform/scene/screen.h"
 #include "platform/ui/button.h"
 
 namespace darov {
@@ -187,6 +188,18 @@ TEST_F(JewelMine, WithoutAJewelAfterMiningTheServerDecides) {
     EXPECT_TRUE(peer.requests(320).empty());
     tap("CloseOneButtonPopUP");
     EXPECT_FALSE(drive().isVisible("CloseOneButtonPopUP"));
+}
+
+TEST_F(JewelMine, AFourByThreeWindowShowsTheWholeMineFromSideToSide) {
+    options.host.windowWidth = 1024;
+    options.host.windowHeight = 768;
+    enterWith(1, 10);
+    // Unclipped, in design pixels: the window shows 1280x960 of them.
+    const Rect window = host().screen().visible();
+    const Node& background = *drive().find("background").node;
+    const Rect mine = background.toScreen().apply(background.bounds());
+    EXPECT_EQ(mine.intersection(window), window) << "the window's edges are bare";
+    EXPECT_LE(mine.size().x, window.size().x + 1) << "the mine is cropped at the sides";
 }
 
 TEST_F(JewelMine, OddAnswersLeaveItUsable) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "platform/draw/canvas.h"
 #include "platform/draw/display.h"
 #include "platform/scene/animator.h"
@@ -60,6 +62,29 @@ TEST_F(DrawingTest, TextInAPictureStretchedOneWayIsShrunkEvenlyAboutItsPosition)
     ASSERT_FALSE(even.empty());
     EXPECT_EQ(letters({0.5f, 1}), even);
     EXPECT_EQ(letters({1, 0.5f}), even);
+}
+
+TEST_F(DrawingTest, ShrunkLettersOfOneWidthStandEvenlyApartOnWholePixels) {
+    engine.screen().windowSize = {1024, 768};
+    Display display(engine, Display::Kind::Offscreen);
+    for (const float room : {150.f, 163.f, 171.f, 187.f}) {
+        for (const Align align : {Align::Left, Align::Center}) {
+            const auto label = engine.stage()
+                                   ->add<Label>("뷁뷁뷁뷁뷁뷁뷁뷁뷁뷁뷁뷁", TextStyle{.size = 24, .align = align})
+                                   .at(3.3f, 0)
+                                   .sized(room, 0);
+            std::vector<float> lefts;
+            const auto corners = display.record().vertices();
+            for (std::size_t quad = 0; quad < corners.size(); quad += 4) lefts.push_back(corners[quad].position.x);
+            label->destroy();
+            drive.frame();
+            ASSERT_EQ(lefts.size(), 12) << room;
+            std::set<float> gaps;
+            for (std::size_t i = 1; i < lefts.size(); ++i) gaps.insert(lefts[i] - lefts[i - 1]);
+            EXPECT_EQ(gaps.size(), 1) << room << ": the letters are " << testing::PrintToString(gaps) << " apart";
+            EXPECT_LE(lefts.back() - lefts.front() + *gaps.begin(), room * 0.8f + 1) << room;
+        }
+    }
 }
 
 TEST_F(DrawingTest, DepthClipAndUnitsDecideThePixels) {

@@ -1,4 +1,8 @@
+#include <arpa/inet.h>
 #include <fmt/core.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "startup/start_up_test.h"
 
@@ -11,6 +15,38 @@ using testing::HasSubstr;
 using Refusals = ScriptedStartUp;
 
 constexpr auto kLoginFailed = "지금은 서버에 접속할 수 없습니다.\n잠시 후 다시 시도해 주시길 바랍니다.";
+
+/// A host whose queue of connections is full, so that it never answers a connect: the client's attempt hangs.
+class SilentHost {
+public:
+    SilentHost() {
+        listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        const auto* place = reinterpret_cast<sockaddr*>(&address);
+        EXPECT_EQ(bind(listener_, place, size), 0);
+        EXPECT_EQ(listen(listener_, 0), 0);
+        EXPECT_EQ(getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size), 0);
+        port_ = ntohs(address.sin_port);
+        for (int& filler : fillers_) {
+            filler = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            connect(filler, place, size);
+        }
+    }
+    SilentHost(const SilentHost&) = delete;
+    SilentHost& operator=(const SilentHost&) = delete;
+    ~SilentHost() {
+        for (const int filler : fillers_) close(filler);
+        close(listener_);
+    }
+
+    int port() const { return port_; }
+
+private:
+    int listener_ = -1;
+    int port_ = 0;
+    std::array<int, 2> fillers_{};
+};
 
 std::string ban(int code, const char* lastDate, int message, const char* secondsLeft) {
     return fmt::format(R"({{"code":{},"last_date":"{}","message":{},"days":"3","block_login":"{}"}})", code, lastDate,
@@ -143,6 +179,19 @@ TEST_F(Refusals, AnUnreachableServerEndsInTheSamePopUp) {
     peer->refuse();
     drive().untilText(kLoginFailed);
     EXPECT_EQ(postedTo("/notice").size(), 1);
+}
+
+TEST_F(Refusals, AHostThatNeverAnswersTheConnectIsExplainedElevenSecondsAfterItWasAskedFor) {
+    const SilentHost silent;
+    launchAgain();
+    setServerPort(silent.port());
+    untilScene(SceneId::Loading);
+    // The login is asked for 0.1 s after the scene starts.
+    drive().wait(11);
+    EXPECT_THAT(postedTo("/notice"), testing::IsEmpty());
+    drive().untilText(kLoginFailed, 1);
+    EXPECT_EQ(postedTo("/notice").size(), 1);
+    EXPECT_EQ(peer->connections(), 0);
 }
 
 TEST_F(Refusals, ALinkLostWhileChoosingANameEndsInTheSamePopUp) {

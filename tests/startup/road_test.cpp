@@ -3,6 +3,7 @@
 #include "core/sound/sound_managers.h"
 #include "core/state/darov.h"
 #include "core/state/preference_keys.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text_input.h"
 #include "startup/banner_prefetch.h"
 #include "startup/start_up_test.h"
@@ -72,6 +73,34 @@ TEST_F(StartUpRoad, RefusedTermsComeBackAndADeclinedSignInQuits) {
     tap("CloseSignUpPopUp");
     EXPECT_TRUE(host().quitting());
     EXPECT_EQ(server().countOf(20), 0);
+}
+
+TEST_F(StartUpRoad, TheTermsFadeOutAtTheFootOfEachBoxUntilTheirEnd) {
+    launch();
+    drive().until([&] { return drive().canTap("CheckTermAgree"); }, "the terms");
+    std::vector<SeenNode> fades;
+    for (const SeenNode& one : drive().visibleNodes()) {
+        if (one.node->name == "termsFade") fades.push_back(one);
+    }
+    ASSERT_EQ(fades.size(), 2u) << "the last line of each box is cut without a fade";
+    const auto boxBeside = [](const Node& fade) -> ScrollView& {
+        for (const auto& sibling : fade.parent()->children()) {
+            if (auto* box = dynamic_cast<ScrollView*>(sibling.get())) return *box;
+        }
+        throw std::logic_error("no box");
+    };
+    for (const SeenNode& fade : fades) {
+        const ScrollView& box = boxBeside(*fade.node);
+        const Rect seen = box.toScreen().apply(box.bounds());
+        const Rect over = fade.node->toScreen().apply(fade.node->bounds());
+        EXPECT_NEAR(over.min.y, seen.min.y, 1) << "it lies on the box's foot";
+        EXPECT_GE(over.size().x, seen.size().x - 1);
+        EXPECT_GE(over.size().y, 19 * 1.35f) << "it covers a line";
+    }
+    ScrollView& box = boxBeside(*fades.front().node);
+    box.scrollTo(box.maxOffset());
+    drive().frame();
+    EXPECT_FALSE(fades.front().node->shown()) << "nothing is left below";
 }
 
 TEST_F(StartUpRoad, AFailedSignInEndsTheGame) {

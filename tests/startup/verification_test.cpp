@@ -104,25 +104,29 @@ TEST_F(Verification, TheFormCannotBeLeftAndItsListsOpenOneAtATime) {
                             testing::StartsWith("mailto:support@example.com?subject=test_zarvek%20%EB%8B%98")));
 }
 
-TEST_F(Verification, TheBackKeyDoesWhatTheFrontPopUpsCloseButtonDoes) {
+TEST_F(Verification, TheBackKeyLeavesTheFormAndEachOfItsPopUpsAsTheyAre) {
     struct Row {
         const char* popUp;
         std::function<void()> open;
-        /// On the pop-up while it is in front, and after the back key on what is then in front.
+        /// On the pop-up, which stays in front.
         const char* control;
-        const char* inFrontAfterwards;
     };
     const Row rows[] = {
-        {"a message", [this] { tap("RequestAdultPass"); }, "closeAdultOneButtonPopUp", "RequestAdultPass"},
+        {"the form", [] {}, "RequestAdultPass"},
+        {"a message", [this] { tap("RequestAdultPass"); }, "closeAdultOneButtonPopUp"},
         {"the security digits",
          [this] {
+             tap("closeAdultOneButtonPopUp");
              fillForm(drive());
              tap("RequestAdultPass");
          },
-         "SecurityNumber_Okay_Btn", "RequestAdultPass"},
-        {"the code", [this] { requestCode(drive()); }, "SendSms", "RequestAdultPass"},
-        // The form cannot be left: its close button only says so.
-        {"the form", [] {}, "RequestAdultPass", "closeAdultOneButtonPopUp"},
+         "SecurityNumber_Okay_Btn"},
+        {"the code",
+         [this] {
+             tap("closeSecurityNumberPopUp");
+             requestCode(drive());
+         },
+         "SendSms"},
     };
     openForm();
     for (const Row& row : rows) {
@@ -135,8 +139,7 @@ TEST_F(Verification, TheBackKeyDoesWhatTheFrontPopUpsCloseButtonDoes) {
 
         drive().back();
         drive().wait(0.5);
-        EXPECT_FALSE(drive().canTap(row.control));
-        EXPECT_TRUE(drive().canTap(row.inFrontAfterwards));
+        EXPECT_TRUE(drive().canTap(row.control));
         EXPECT_EQ(host().sceneName(), "LoadingScene");
         EXPECT_FALSE(quits());
         EXPECT_EQ(peer->requests().size(), requests);

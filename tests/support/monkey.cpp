@@ -5,6 +5,7 @@
 #include "platform/host/host.h"
 #include "platform/scene/input.h"
 #include "platform/scene/screen.h"
+#include "support/double_tap.h"
 
 namespace darov {
 namespace {
@@ -38,8 +39,11 @@ void Monkey::act(Driver& drive) {
     const float roll = random_.real();
     if (host().input().focused() && roll < 0.6f) {
         typeSomething(drive);
-    } else if (roll < 0.76f) {
+    } else if (roll < 0.72f) {
         drive.tapAt(anyControl(drive));
+    } else if (roll < 0.76f) {
+        // A finger that lands again before the reply can come, which is what a touch lock is for.
+        tapTwiceAt(drive, anyControl(drive), random_.between(0, 2));
     } else if (roll < 0.84f) {
         drive.tapAt(anyPoint());
     } else if (roll < 0.94f) {

@@ -12,7 +12,7 @@ class Monkey {
 public:
     explicit Monkey(std::uint64_t seed) : random_(seed) {}
 
-    /// Does one thing (a tap, a drag, typing, the back key, a pause) and lets a moment pass.
+    /// Does one thing (a tap or two, a drag, typing, the back key, a pause) and lets a moment pass.
     void act(Driver& drive);
     /// Does one thing that a player who wants to get back to the lobby might.
     void tryToLeave(Driver& drive);

@@ -5,6 +5,7 @@
 #include "platform/audio/audio.h"
 #include "platform/host/text.h"
 #include "support/scripted_peer.h"
+#include "table/rules/betting_rules.h"
 #include "table_test.h"
 
 namespace darov {
@@ -123,7 +124,7 @@ protected:
 
 TEST_F(StrangeServer, UnknownNumbersFallBackAndOthersCardsStayHidden) {
     EXPECT_TRUE(drive().showsText("777금"));
-    EXPECT_EQ(spriteOf("avatar0"), "Character/char_1");
+    EXPECT_EQ(spriteOf("avatar0"), "") << "an avatar without a built-in picture shows nothing";
     EXPECT_EQ(spriteOf("border0"), "ingame_img_rank2");
     EXPECT_FALSE(visible("kickButton") || visible("medal0"));
     say(R"({"code":3041,"seat":0,"chat":1})");
@@ -229,6 +230,25 @@ TEST_F(StrangeServer, AReservedHalfCanBeTakenBackWhenTheCallOutgrowsThePurse) {
     EXPECT_FALSE(visible("halfButtonResv") || visible("halfResvCheck"));
     bet(0, 5, 900'000, 3);
     EXPECT_EQ(litButtons(), "call die");
+}
+
+TEST_F(StrangeServer, AReservedCallIsNotPlayedByThePlayerLeftToOpenTheRound) {
+    // A third player, so that the hand goes on without its opener.
+    say(R"({"code":3013,"seat":4,"asset":500000,"profile":2,"nickname":"새손님","id":"y","voice":"","hrk":1,"rk":3,
+        "aic":0})");
+    say(R"({"code":3121,"game":"twoCard","draw_game":"False","totalGameMoney":1554,"nextSeat":0,"clients":[
+        {"seat":3,"asset":499223,"betting":"False","isFirst":"False","card1":5,"card2":6,"playing":"True"},
+        {"seat":0,"asset":499223,"betting":"True","isFirst":"True","card1":0,"card2":0,"playing":"True"},
+        {"seat":4,"asset":499223,"betting":"False","isFirst":"False","card1":0,"card2":0,"playing":"True"}]})");
+    untilVisible("callButtonResv");
+    drive().tap("callButtonResv");
+    ASSERT_TRUE(visible("callResvCheck"));
+
+    // The opener folds before anybody has bet, so the player opens the round, where a call has nothing to match.
+    bet(0, table::kStateDie, 0, 3);
+    drive().wait(0.5);
+    EXPECT_THAT(peer.codes(), testing::Not(testing::Contains(3206)));
+    EXPECT_EQ(litButtons(), "half die");
 }
 
 TEST_F(StrangeServer, AChoiceMadeBeforeItsBubbleIsUpIsStillTicked) {

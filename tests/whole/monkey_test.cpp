@@ -57,11 +57,7 @@ TEST_P(MonkeyTest, BreaksNothingAndIsNeverTrapped) {
             if (activeScene() == SceneId::Lobby && GetParam() > SceneId::Lobby && seeds.chance(0.2f)) break;
         }
         expectAWayToTheLobby();
-        // A resume while the spin machine runs finds the spin due again, as the lobby's timer is told to, and the
-        // second prize that this lets the player ask for is refused.
-        std::vector<int> breaches = takeBreaches();
-        std::erase(breaches, 2030);
-        ASSERT_THAT(breaches, testing::IsEmpty()) << "in " << host().sceneName() << " after " << played << " s";
+        ASSERT_THAT(takeBreaches(), testing::IsEmpty()) << "in " << host().sceneName() << " after " << played << " s";
         ASSERT_THAT(takeErrors(), testing::IsEmpty()) << "in " << host().sceneName() << " after " << played << " s";
     }
 }

@@ -10,6 +10,10 @@ from motifs import (AZURE, GILT, OUTLINE, RUBY, SILVER, STEEL, TIMBER, TRIM, blo
 from svg import text
 
 
+# What the background shows beyond the design area, above and below.
+ABOVE = BELOW = 120
+
+
 def ring(count, shape):
     """shape turns the sine and cosine of an angle, clockwise from the top, into a point."""
     return [shape(math.sin(math.tau * step / count), math.cos(math.tau * step / count)) for step in range(count)]
@@ -135,19 +139,26 @@ def mine():
             angle = math.pi * (step / 12 * 1.12 - .06)
             wall += stone(640 - 620 * reach * math.cos(angle), 480 - 430 * reach * math.sin(angle), size * 1.25, size,
                           color, chance)
-    floor = path("M0 540Q640 440 1280 540V720H0Z", bloom("#6c5048", "#221820", centre=(.5, .3), radius=.7))
+    # The floor runs on below the design area, for a taller window.
+    floor = path(f"M0 540Q640 440 1280 540V{720 + BELOW}H0Z", bloom("#6c5048", "#221820", centre=(.5, .25), radius=.8))
     floor += "".join(stone(chance.uniform(0, 1280), chance.uniform(560, 680), size * 1.5, size, "#55444c", chance)
                      for size in (chance.uniform(4, 11) for _ in range(26)))
+    floor += "".join(stone(chance.uniform(0, 1280), chance.uniform(720, 700 + BELOW), size * 1.5, size, "#4a3a42",
+                           chance) for size in (chance.uniform(6, 14) for _ in range(22)))
+    # And the rock wall above it.
+    for step in range(11):
+        wall += stone(step * 128 + chance.uniform(-20, 20), chance.uniform(-ABOVE, 10), 96, 70, "#1a1c38", chance)
     timber = fade("#3a1c0c", (.35, "#8a5226"), (1, "#42200c"), towards=(1, 0))
     prop = (solid("M236 196L330 104H366L236 232Z", TIMBER) + solid(box_path(206, 90, 42, 462, 4), timber)
             + line("M218 150V330M236 280V520", "#2c1406", 1.4, opacity=.5) + rect(203, 206, 48, 14, STEEL, 2, OUTLINE)
             + stone(214, 556, 54, 26, "#55444c", chance))
     gems = (crystals(80, 560, 1.7, "#a458f0", 14) + crystals(150, 596, .9, "#24d084", 20)
             + crystals(60, 340, .9, "#3c8cf4", 62) + crystals(1226, 400, 1.1, "#24d084", -52))
-    return (rect(0, 0, 1280, 720, bloom("#080a1c", "#181830")) + wall + floor + mirrored(640, prop)
-            + solid(box_path(170, 70, 940, 42, 4), TIMBER) + mirrored(640, lamp(384, 160)) + gems
-            + line("M1010 652H1280", "#7c8494", 6) + place(1160, 546, cart())
-            + rect(0, 0, 1280, 720, bloom((.5, "#000", 0), (1, "#000", .5), radius=.75)))
+    scene = (rect(0, -ABOVE, 1280, 720 + ABOVE + BELOW, bloom("#080a1c", "#181830")) + wall + floor
+             + mirrored(640, prop) + solid(box_path(170, 70, 940, 42, 4), TIMBER) + mirrored(640, lamp(384, 160))
+             + gems + line("M1010 652H1280", "#7c8494", 6) + place(1160, 546, cart())
+             + rect(0, -ABOVE, 1280, 720 + ABOVE + BELOW, bloom((.5, "#000", 0), (1, "#000", .5), radius=.75)))
+    return place(0, ABOVE, scene)
 
 
 def ore():
@@ -171,7 +182,8 @@ def hammer():
 
 
 def pictures():
-    yield "bg_jewel_mine", drawing(1280, 720, mine())
+    # 1280x720 in the middle of a 4:3 picture: a window of any shape is filled, and the 4:3 one shows it whole.
+    yield "bg_jewel_mine", drawing(1280, 720 + ABOVE + BELOW, mine())
     for grade, kind in enumerate(JEWELS, 1):
         x, y = kind[2][-2]
         yield f"jewel_img_j{grade}", drawing(240, 240, place(120, 120, jewel(*kind) + sparkle(x * .7, y * .8, 24)))

@@ -80,6 +80,9 @@ def pictures():
     yield "panel_paper", paper()
     yield "panel_title", title()
     yield "panel_paper_inset", sliced(64, 56, sunken(64, 56, "#e6d6b2", 1, "#94703a", "#c4a872"), 14)
+    # Laid over the foot of a scrolling inset: the last line fades out instead of being cut.
+    yield "panel_paper_inset_fade", drawing(64, 48, rect(0, 0, 64, 48, fade((0, "#e6d6b2", 0), (.7, "#e6d6b2", .94),
+                                                                           (1, "#e6d6b2", 1))))
     yield "panel_paper_row", sliced(96, 64, row(fade("#fffdf5", "#f6ead0"), "#c9ab70", "#fff", .16), 14)
     yield "panel_dark", sliced(128, 112, trimmed(fade("#3c1d10", "#1d0d07")), 32)
     yield "panel_dark_inset", sliced(64, 56, sunken(64, 56, "#000", .48, "#000", "#b9813c55"), 14)

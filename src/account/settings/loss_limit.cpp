@@ -1,5 +1,7 @@
 #include "account/settings/loss_limit.h"
 
+#include <utility>
+
 #include "account/click_to_close.h"
 #include "core/net/make_code.h"
 #include "core/net/network.h"
@@ -49,10 +51,13 @@ void LossLimit::showDayLostMoney_PopUp() {
     temp_day_loss_time = choiceOf(kLossHours, booked ? user.daylostmoney_time_reservation : user.daylostmoney_time);
     view_.amounts[temp_day_loss_money]->setOn(true);
     view_.hours[temp_day_loss_time]->setOn(true);
+    isWaiting = false;
     view_.popUp->open();
 }
 
 void LossLimit::Okay_DayLostMoney_PopUp() {
+    // The server takes one change a day, so a second would be answered with a refusal.
+    if (std::exchange(isWaiting, true)) return;
     playButtonSound();
     std::int64_t amount = kLossAmounts[temp_day_loss_money];
     std::int64_t hours = kLossHours[temp_day_loss_time];
@@ -71,6 +76,7 @@ void LossLimit::Fail_DayLostMoney() {
 }
 
 void LossLimit::showResult(std::string text) {
+    isWaiting = false;
     view_.popUp->setIn(false);
     message_->show("일일 손실한도 재설정", std::move(text));
 }

@@ -27,6 +27,8 @@ private:
     /// Indexes into kLossAmounts and kLossHours.
     int temp_day_loss_money = 0;
     int temp_day_loss_time = 0;
+    /// A change has been sent and its answer has not come: the pop-up stays open meanwhile.
+    bool isWaiting = false;
 };
 
 }  // namespace darov::settings

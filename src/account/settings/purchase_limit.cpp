@@ -35,6 +35,7 @@ void PurchaseLimit::showSettingPurchaseMax_PopUp() {
     if (kChangedOn.isToday())
         return message_->show("구매한도 재설정 횟수 초과", "구매한도 변경은 1일 1회만 가능합니다.");
     view_.input->setText("");
+    isWaiting = false;
     view_.popUp->open();
 }
 
@@ -43,12 +44,14 @@ void PurchaseLimit::SettingPurchaseMax_OnChange() {
 }
 
 void PurchaseLimit::okayBtn_PurchaseMax() {
+    if (isWaiting) return;
     playButtonSound();
     if (view_.input->text().empty()) return;
     const auto limit = purchaseLimitIn(view_.input->text());
     if (!limit) return refuse("숫자만 입력 가능합니다.");
     if (*limit < User::Instance().month_cash)
         return refuse("현재 결제한 금액 이하로\n구매한도를 설정하는 건 불가능합니다.");
+    isWaiting = true;
     send(MakeCode::SendMaxPurchase(std::to_string(*limit)));
 }
 
@@ -60,6 +63,11 @@ void PurchaseLimit::refuse(std::string reason) {
 void PurchaseLimit::SuccessMaxPurchase() {
     setMaxPurchase();
     kChangedOn.setToday();
+    closeAnswered();
+}
+
+void PurchaseLimit::closeAnswered() {
+    isWaiting = false;
     view_.popUp->close();
 }
 

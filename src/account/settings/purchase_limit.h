@@ -11,7 +11,7 @@ public:
     PurchaseLimit(const PurchasePage& page, const Ref<Node>& popUps, Ref<MessagePopUp> message);
 
     void SuccessMaxPurchase();
-    void FailMaxPurchase() { view_.popUp->close(); }
+    void FailMaxPurchase() { closeAnswered(); }
 
 private:
     void setMaxPurchase();
@@ -19,10 +19,13 @@ private:
     void SettingPurchaseMax_OnChange();
     void okayBtn_PurchaseMax();
     void refuse(std::string reason);
+    void closeAnswered();
 
     PurchasePage page_;
     PurchaseLimitView view_;
     Ref<MessagePopUp> message_;
+    /// A limit has been sent and its answer has not come: the pop-up stays open meanwhile.
+    bool isWaiting = false;
 };
 
 }  // namespace darov::settings

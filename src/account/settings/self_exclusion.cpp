@@ -1,5 +1,7 @@
 #include "account/settings/self_exclusion.h"
 
+#include <utility>
+
 #include "account/click_to_close.h"
 #include "core/net/make_code.h"
 #include "core/net/network.h"
@@ -28,10 +30,12 @@ void SelfExclusion::OkaySelfLimit_PopUp() {
     const auto days = exclusionDays(view_.input->text());
     if (!days) return view_.wrongSentence->open();
     SelfLimit_day = *days;
+    isWaiting = false;
     view_.confirmation->show("자가 이용 제한", std::to_string(SelfLimit_day) + "일 이용 제한하시겠습니까?");
 }
 
 void SelfExclusion::OkaySelfLimit_Confirm_PopUp() {
+    if (std::exchange(isWaiting, true)) return;
     playButtonSound();
     send(MakeCode::SendSelfLimit(SelfLimit_day));
 }

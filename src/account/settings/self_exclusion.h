@@ -20,6 +20,8 @@ private:
 
     SelfExclusionView view_;
     int SelfLimit_day = 0;
+    /// The exclusion has been asked for; its answer ends the game.
+    bool isWaiting = false;
 };
 
 }  // namespace darov::settings

@@ -84,11 +84,11 @@ void Checkout::ClickOkay_Btn() {
     shop_.view.twoButtonPopUp->setIn(false);
 
     const auto refusal = checkBalance(User::Instance(), chosen_.currency, chosen_.price);
-    // The store tells nobody of a cancelled payment, so what is paid there is not waited for.
-    shop_.canOut = refusal || chosen_.storeProduct;
+    // The store tells nobody of a cancelled payment, so a pack paid there is not waited for. The special chance is,
+    // for the rest of the visit unless its answer comes: the back key stays with the shop, the back button does not.
+    shop_.canOut = refusal || (chosen_.storeProduct && !chosen_.isChance);
     if (refusal) return shop_.ShowOnoButtonPopUp(*refusal);
 
-    shop_.chanceOrdered = chosen_.isChance;
     if (chosen_.storeProduct) return buyFromStore(*chosen_.storeProduct);
     send(MakeCode::SendPurchaseItem(chosen_.pid, chosen_.item, chosen_.onSale));
 }

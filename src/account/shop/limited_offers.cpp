@@ -80,7 +80,6 @@ void LimitedOffers::OkayPurchase_Limit_PopUp() {
     shop_.canOut = refusal.has_value();
     if (refusal) return shop_.ShowOnoButtonPopUp(*refusal);
 
-    shop_.chanceOrdered = false;
     send(MakeCode::SendPurchaseItem(fmt::format("e_card_{}", slot.offer.num), "7", false));
 }
 

@@ -14,8 +14,6 @@ struct ShopFloor {
     const ShopView view;
     /// The back key may leave: no order is waiting for the server's answer.
     bool canOut = true;
-    /// The last order was for the special chance. The reply does not say what was bought.
-    bool chanceOrdered = false;
 };
 
 }  // namespace darov

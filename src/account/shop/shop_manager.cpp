@@ -101,7 +101,6 @@ void ShopManager::FailTnkPoint() {
 }
 
 void ShopManager::SuccessPurchase() {
-    if (std::exchange(shop_.chanceOrdered, false)) endChance();
     shop_.canOut = true;
     shop_.view.bar.wallet->refresh();
     offers_.setLimit();

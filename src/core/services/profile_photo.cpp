@@ -15,16 +15,18 @@ namespace {
 constexpr double kTimeout = 5;
 constexpr int kFallbackAvatar = 1;
 
-/// The number comes from the server, which may know avatars that we do not.
 std::string pictureOf(int avatar) {
-    const std::string picture = fmt::format("Character/char_{}", avatar);
-    return avatar == kFallbackAvatar || host().catalogue().hasPicture(picture) ? picture : pictureOf(kFallbackAvatar);
+    return fmt::format("Character/char_{}", avatar);
 }
 
 }  // namespace
 
 Sequence showAvatar(Ref<Sprite> sprite, std::string playerId, int avatar) {
-    if (avatar != kPhotoAvatar) co_return sprite->setSprite(pictureOf(avatar));
+    if (avatar != kPhotoAvatar) {
+        // The number comes from the server, which may know avatars that we do not: those show an empty frame.
+        const std::string picture = pictureOf(avatar);
+        co_return sprite->setSprite(host().catalogue().hasPicture(picture) ? picture : std::string());
+    }
 
     Darov& state = Darov::Instance();
     const auto isOwn = [&] { return playerId == User::Instance().id; };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,8 +126,8 @@ struct User {
     /// Decides the medal.
     int madeAllinCount = 0;
 
-    // Gwang-select game: the current round
-    int sadari_thisGameNum = 0;
+    // Gwang-select game: the current round, empty while no reply has named it
+    std::optional<int> sadari_thisGameNum;
     int this_game_my_result = 0;
     int this_game_my_starchip = 0;
     int thisGameResult = 0;

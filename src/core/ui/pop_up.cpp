@@ -1,5 +1,7 @@
 #include "core/ui/pop_up.h"
 
+#include <algorithm>
+
 namespace darov {
 namespace {
 
@@ -25,6 +27,17 @@ void PopUp::open() {
         if (sibling.get() != this && sibling->visible) depth = std::max(depth, sibling->depth + 1);
     }
     moveIn();
+}
+
+void PopUp::advance(float seconds) {
+    AnimatedPanel::advance(seconds);
+    if (!closeButton_) return;
+    // Under another pop-up the close button is out of reach, and beside that one it would seem to be its own.
+    const bool covered = std::ranges::any_of(parent()->children(), [this](const auto& sibling) {
+        return sibling.get() != this && sibling->visible && sibling->depth > depth &&
+               dynamic_cast<const PopUp*>(sibling.get());
+    });
+    closeButton_->visible = !covered;
 }
 
 void PopUp::onClose(Action action) {
@@ -72,7 +85,8 @@ Ref<PopUp> PopUpLayer::top() const {
     PopUp* front = nullptr;
     for (const auto& child : children()) {
         auto* popUp = dynamic_cast<PopUp*>(child.get());
-        if (popUp && popUp->visible && popUp->isIn() && (!front || popUp->depth >= front->depth)) front = popUp;
+        if (popUp && popUp->hearsBackKey && popUp->visible && popUp->isIn() && (!front || popUp->depth >= front->depth))
+            front = popUp;
     }
     return front;
 }

@@ -30,6 +30,12 @@ public:
     Ref<Button> closeButton() const { return closeButton_; }
     Ref<Node> backdrop() const { return backdrop_; }
 
+    /// False for a pop-up that the back key passes by, to whatever is behind it.
+    bool hearsBackKey = true;
+
+protected:
+    void advance(float seconds) override;
+
 private:
     friend class PopUpLayer;
 
@@ -68,7 +74,7 @@ class PopUpLayer : public Node {
 public:
     PopUpLayer() { depth = 100; }
 
-    /// The frontmost open one, or an empty handle.
+    /// The frontmost open one that hears the back key, or an empty handle.
     Ref<PopUp> top() const;
     bool anyOpen() const { return static_cast<bool>(top()); }
 

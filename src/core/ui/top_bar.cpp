@@ -25,7 +25,7 @@ TopBar addTopBar(const Ref<Node>& parent, std::string title, bool withWallet) {
         .sized(290, 0)
         .anchored(edge::kLeft);
     if (withWallet) {
-        bar.wallet = bar.root->add<WalletBar>().at(kEdge - 16 - WalletBar::kWidth / 2, 2).anchored(edge::kRight);
+        bar.wallet = bar.root->add<WalletBar>().at(kEdge - 16 - WalletBar::kWidth / 2, 2);
     }
     return bar;
 }

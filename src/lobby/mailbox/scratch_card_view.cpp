@@ -64,9 +64,10 @@ ScratchCardView buildScratchCard(const Ref<PopUpLayer>& popUps) {
 
     circle = field->add<Particles>(effects::ring(1100)).named("Lotto_End_CircleEffect");
     frontStars = body->add<Particles>(effects::starBurst(60, 900)).named("Lotto_FrontStarEffect");
-    // On the card's lower rim: below it they would stand among the buttons of the mailbox behind.
-    view.scratchAll = addButton(body, "한 번에 긁기", ButtonLook::Wood, {240, 68}).at(0, -176);
-    view.LottoClose_Btn = addButton(body, "확인", ButtonLook::Gold, {240, 68}).at(0, -176);
+    // Clear of the card's rim, between the mailbox's tray and its footer, whose controls stand to either side.
+    constexpr float kButtonsY = -228;
+    view.scratchAll = addButton(body, "한 번에 긁기", ButtonLook::Wood, {240, 68}).at(0, kButtonsY);
+    view.LottoClose_Btn = addButton(body, "확인", ButtonLook::Gold, {240, 68}).at(0, kButtonsY);
     return view;
 }
 

@@ -64,7 +64,6 @@ SpinGame::SpinGame(LobbyShell& lobby, const Ref<Node>& buttonPlace)
         control.onTap(BIND(Play));
     }
     view_.SlotCloseButton.onTap(BIND(CloseSpinGameStart));
-    view_.SpinPanel->onClose(BIND(backFromMachine));
     view_.Sloat_Alarm_Off_Btn.onTap(BIND(TouchSlotAlarm_OFF));
     view_.Sloat_Alarm_On_Btn.onTap(BIND(TouchSlotAlarm_On));
     view_.Sloat_Alarm_BlackBack.onTap(BIND(TouchSloat_Alarm_BlackBack));
@@ -82,6 +81,12 @@ void SpinGame::checkSpinRemainTime() {
     // An open machine with no spin to give must not hold the player.
     if (machine_.isBetweenSpins()) showCloseButton();
     run(kCountdown, SetTimeRemain_SpinTime(std::llrint(remaining)));
+}
+
+void SpinGame::onResume() {
+    // The old spin time still stands until the server answers: a spin made due again now would be reported twice.
+    if (awaitingAnswer_ || !machine_.isBetweenSpins()) return;
+    checkSpinRemainTime();
 }
 
 void SpinGame::showDue() {
@@ -152,11 +157,6 @@ void SpinGame::CloseSpinGameStart() {
     machine_.StopPlaybackResult();
     view_.SpinPanel->close();
     lobby_.channel_touch = true;
-}
-
-void SpinGame::backFromMachine() {
-    // Only where the close button would: a spin that has begun is seen to its prize.
-    if (view_.SlotCloseButton->shown()) CloseSpinGameStart();
 }
 
 void SpinGame::ShowOneButtonPopUpSmall() {
@@ -249,10 +249,12 @@ void SpinGame::SpinResult(std::string_view asset) {
     view_.SpinText->setText("당첨금은 소지금액으로 지급되었습니다");
 
     send(MakeCode::RequestSpinResult(asset));
+    awaitingAnswer_ = true;
     showCloseButton();
 }
 
 void SpinGame::ReceiveSpinResult() {
+    awaitingAnswer_ = false;
     lobby_.moneyChanged();
     checkSpinRemainTime();
     reminders::renewSlotNoti();

@@ -18,7 +18,7 @@ public:
     void ReceiveSpinResult() override;
 
 private:
-    void onResume() override { checkSpinRemainTime(); }
+    void onResume() override;
 
     void showDue();
     Sequence SetTimeRemain_SpinTime(std::int64_t remainTime);
@@ -29,7 +29,6 @@ private:
 
     void ShowSpinGameStart();
     void CloseSpinGameStart();
-    void backFromMachine();
     void ShowOneButtonPopUpSmall();
     void CloseOneButtonPopUPSmall();
     Sequence ShowTouchSpriteAni_Co();
@@ -53,6 +52,8 @@ private:
     SpinView view_;
     Rotaval::Spindrel machine_;
     EffectPlayer audio_;
+    /// A prize has been reported and the server has not yet answered with the next spin time.
+    bool awaitingAnswer_ = false;
 };
 
 }  // namespace darov

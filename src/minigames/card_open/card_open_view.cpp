@@ -25,9 +25,10 @@ void addMat(const Ref<Node>& content, CardOpenView& view) {
         effect.sparks = content->add<Particles>(effects::starBurst(14, 380));
     }
 
-    view.Select_Touch_BG = content->add<Sprite>("panel_notice").sized(620, 42).at(kMatCentre.x, 216).hidden();
+    // A solid plate of its own over the mat's frame line, which would otherwise run through the words.
+    view.Select_Touch_BG = content->add<Sprite>("panel_dark").sized(440, 54).at(kMatCentre.x, 214).hidden();
     view.Select_Touch_Label =
-        view.Select_Touch_BG->add<Label>("카드 두 장을 선택하세요!", style::amount(25)).named("Select_Touch_Label");
+        view.Select_Touch_BG->add<Label>("카드 두 장을 선택하세요!", style::strong(27)).named("Select_Touch_Label");
 }
 
 void addStartButton(const Ref<Node>& content, CardOpenView& view) {

@@ -77,10 +77,9 @@ void SadariManager::onResume() {
 }
 
 void SadariManager::showRound() {
-    const int round = User::Instance().sadari_thisGameNum;
-    // The server need not name the round.
-    const auto next = ParseCode::Instance().sadaridataList.size() + 1;
-    view_.round->setText("[b]" + (round > 0 ? std::to_string(round) : std::to_string(next)));
+    // The server need not name the round; once it has, its number stands, 0 included.
+    const auto listed = static_cast<int>(ParseCode::Instance().sadaridataList.size());
+    view_.round->setText("[b]" + std::to_string(User::Instance().sadari_thisGameNum.value_or(listed + 1)));
 }
 
 void SadariManager::restartClock() {

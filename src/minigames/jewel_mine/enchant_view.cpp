@@ -87,10 +87,14 @@ void addOverlay(EnchantView& view, const Ref<Node>& popUps) {
     view.overlay->add<Sprite>("fx_glow").sized(1300, 900).tinted(rgb(0x4a3878, 0.5f));
     view.resultBackground = view.overlay->add();
     view.light = effects::addRays(view.resultBackground, 820).named("successLight");
-    view.resultBackground->add<Sprite>("panel_notice").sized(760, 100).at(0, 222);
-    view.resultText = view.resultBackground->add<Label>("", style::amount(56)).at(0, 222).named("resultText");
-    const auto prompt = view.resultBackground->add<Label>("화면을 터치해 주세요", style::strong(22, palette::kMuted));
-    oscillate(prompt.at(0, -262), Property::Opacity, 1, 0.35f, 1.4f);
+    // Brush-lettered like every other title; the dark rim keeps it apart from the rays.
+    TextStyle heading = style::title(112);
+    heading.outline = 5;
+    heading.outlineColor = palette::kLacquer;
+    view.resultText = view.resultBackground->add<Label>("", heading).at(0, 218).named("resultText");
+    const auto prompt = view.resultBackground->add<Sprite>("panel_dark").sized(320, 50).at(0, -262);
+    oscillate(prompt->add<Label>("화면을 터치해 주세요", style::strong(27)).named("resultPrompt"), Property::Opacity, 1,
+              0.45f, 1.4f);
 
     view.shield = view.resultBackground->add().at(0, -170).named("shield");
     view.shield->add<Sprite>("jewel_icon_defence").sized(68, 68).at(-182, 0);

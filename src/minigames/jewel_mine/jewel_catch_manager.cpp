@@ -1,5 +1,7 @@
 #include "minigames/jewel_mine/jewel_catch_manager.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "core/net/make_code.h"
@@ -118,7 +120,12 @@ void JewelCatchManager::RequestJewelChange() {
 }
 
 void JewelCatchManager::OkayTwoButtonPopUp() {
-    send(MakeCode::RequestChangeJewel());
+    if (!std::exchange(isExchanging, true)) send(MakeCode::RequestChangeJewel());
+}
+
+void JewelCatchManager::CloseTwoButtonPopUP() {
+    isExchanging = false;
+    closeWithClick(view_.twoButtonPopUp);
 }
 
 void JewelCatchManager::CloseOneButtonPopUP() {

@@ -31,7 +31,7 @@ private:
 
     void RequestJewelChange();
     void OkayTwoButtonPopUp();
-    void CloseTwoButtonPopUP() { closeWithClick(view_.twoButtonPopUp); }
+    void CloseTwoButtonPopUP();
     void RequestJewelLevelUp() { enchant_.ShowEnchant_PopUp(); }
     void CloseOneButtonPopUP();
     void ShowJewelGradePopUp_Select() { openWithClick(view_.gradePopUp); }
@@ -48,6 +48,8 @@ private:
     EffectPlayer audio_;
     /// The left miner works next.
     bool isLeft = true;
+    /// An exchange waits for its answer; the pop-up stays open meanwhile.
+    bool isExchanging = false;
 };
 
 }  // namespace darov

@@ -1,5 +1,7 @@
 #include "platform/scene/label.h"
 
+#include <numeric>
+
 #include "platform/draw/canvas.h"
 #include "platform/host/host.h"
 #include "platform/host/text.h"
@@ -117,14 +119,54 @@ const Label::Layout& Label::layout() const {
     layout_ = Layout{.extent = ems * fontSize, .fontSize = fontSize, .room = size};
     float baseline = -0.5f - kBaselineDrop;
     for (const Line& line : lines) {
-        float pen = (ems.x - line.width) * alignment(style_.align);
+        const Vec2 start{(ems.x - line.width) * alignment(style_.align), baseline};
+        layout_->runs.push_back(
+            {layout_->letters.size(), layout_->letters.size() + line.end - line.begin, start, line.width});
+        float pen = start.x;
         for (std::size_t i = line.begin; i < line.end; pen += glyphs[i++].advance) {
-            if (glyphs[i].character > ' ')
-                layout_->letters.push_back({glyphs[i], styled[i].color, Vec2{pen, baseline} * fontSize});
+            layout_->letters.push_back({glyphs[i], styled[i].color, Vec2{pen, baseline} * fontSize});
         }
         baseline -= style_.lineHeight;
     }
     return *layout_;
+}
+
+std::vector<Vec2> Label::pixelPens(float pixel) const {
+    const Layout& laid = layout();
+    const float perEm = laid.fontSize / pixel;
+    std::vector<Vec2> pens;
+    pens.reserve(laid.letters.size());
+    for (const Run& run : laid.runs) {
+        const auto letters = std::span(laid.letters).subspan(run.begin, run.end - run.begin);
+        const float room = run.width * perEm + 0.5f;
+        std::vector<float> step(letters.size());
+        // Rounding up must not carry a line that was shrunk to its room out of it: then every step shrinks alike.
+        float scale = perEm;
+        for (int tries = 0; tries < 8; ++tries) {
+            std::ranges::transform(letters, step.begin(),
+                                   [&](const Letter& letter) { return std::round(letter.glyph.advance * scale); });
+            const float total = std::accumulate(step.begin(), step.end(), 0.f);
+            if (total <= room) break;
+            scale *= room / total;
+        }
+        const float total = std::accumulate(step.begin(), step.end(), 0.f);
+        float pen = run.start.x * perEm + (run.width * perEm - total) * alignment(style_.align);
+        for (std::size_t i = 0; i < letters.size(); pen += step[i++]) {
+            pens.push_back({pen * pixel, letters[i].pen.y});
+        }
+    }
+    return pens;
+}
+
+float widthInEms(std::string_view text, Font font) {
+    float ems = 0;
+    for (const char32_t character : decodeUtf8(text)) ems += host().fonts().glyph(font, character).advance;
+    return ems;
+}
+
+float Label::widthInEms() const {
+    const Layout& laid = layout();
+    return laid.fontSize > 0 ? laid.extent.x / laid.fontSize : 0;
 }
 
 Rect Label::bounds() const {
@@ -135,16 +177,27 @@ Rect Label::bounds() const {
 void Label::draw(Canvas& canvas, const Transform& toWindow, Color inherited) const {
     const Layout& laid = layout();
     const Transform fromTopLeft = evenly(toWindow) * Transform{.origin = bounds().at({0, 1})};
+    const Lettering face = canvas.lettering(fromTopLeft, laid.fontSize, 0);
+    std::vector<Vec2> pens;
+    if (face.snapped) {
+        pens = pixelPens(face.zoom);
+    } else {
+        for (const Letter& letter : laid.letters) pens.push_back(letter.pen);
+    }
+    const auto drawn = [&](std::size_t i) { return laid.letters[i].glyph.character > ' '; };
     if (style_.outline > 0) {
         const Lettering rim =
             canvas.lettering(fromTopLeft, laid.fontSize, style_.outline * laid.fontSize / style_.size);
         const Paint paint{style_.outlineColor.withAlpha(style_.outlineColor.a * color.a) * inherited};
-        for (const Letter& letter : laid.letters) canvas.drawGlyph(rim, letter.glyph, letter.pen, paint);
+        for (std::size_t i = 0; i < pens.size(); ++i) {
+            if (drawn(i)) canvas.drawGlyph(rim, laid.letters[i].glyph, pens[i], paint);
+        }
     }
-    const Lettering face = canvas.lettering(fromTopLeft, laid.fontSize, 0);
-    for (const Letter& letter : laid.letters) {
+    for (std::size_t i = 0; i < pens.size(); ++i) {
+        if (!drawn(i)) continue;
+        const Letter& letter = laid.letters[i];
         const Color own = letter.color ? letter.color->withAlpha(letter.color->a * color.a) : color;
-        canvas.drawGlyph(face, letter.glyph, letter.pen, {own * inherited, additive});
+        canvas.drawGlyph(face, letter.glyph, pens[i], {own * inherited, additive});
     }
 }
 

@@ -26,6 +26,9 @@ struct TextStyle {
     bool markup = true;
 };
 
+/// Of a line of plain text.
+float widthInEms(std::string_view text, Font font);
+
 /// Text. Given a size it shrinks until it fits; a side of 0 is unlimited. With pivot.y 1 it hangs from its position.
 class Label : public Node {
 public:
@@ -40,6 +43,10 @@ public:
 
     /// Of the text itself, not of the room it was given.
     Rect bounds() const override;
+    /// The size the letters are drawn at, after shrinking.
+    float fittedSize() const { return layout().fontSize; }
+    /// Of its widest line.
+    float widthInEms() const;
 
 protected:
     void draw(Canvas& canvas, const Transform& toWindow, Color inherited) const override;
@@ -51,14 +58,24 @@ private:
         /// On the baseline, from the top left of the text.
         Vec2 pen{0};
     };
+    /// Its letters, blanks included, and where it starts, in ems.
+    struct Run {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        Vec2 start{0};
+        float width = 0;
+    };
     struct Layout {
         std::vector<Letter> letters;
+        std::vector<Run> runs;
         Vec2 extent{0};
         float fontSize = 0;
         Vec2 room{0};
     };
 
     const Layout& layout() const;
+    /// Pens on whole window pixels, a whole number apart for letters of one width, so the gaps between them are even.
+    std::vector<Vec2> pixelPens(float pixel) const;
 
     std::string text_;
     TextStyle style_;

@@ -137,19 +137,30 @@ void Node::fitTree(Vec2 room, const Transform& parentToScreen) {
         return Vec2{zoom.x > 0 ? room.x / zoom.x : 0, zoom.y > 0 ? room.y / zoom.y : 0};
     };
     edgeShift_ = anchor * within(parentZoom);
-    if (span != Span::None) fitSpan(within(parentZoom * Vec2{std::abs(scale.x), std::abs(scale.y)}));
+    if (span != Span::None) {
+        const Vec2 zoom = parentZoom * Vec2{std::abs(scale.x), std::abs(scale.y)};
+        fitSpan(within(zoom), {zoom.x > 0 ? kDesignSize.x / zoom.x : 0, zoom.y > 0 ? kDesignSize.y / zoom.y : 0});
+    }
     const Transform toScreen = parentToScreen * toParent();
     for (const auto& child : children_) child->fitTree(room, toScreen);
 }
 
-void Node::fitSpan(Vec2 room) {
+void Node::fitSpan(Vec2 room, Vec2 design) {
     if (size != spanFitted_) spanBase_ = size;
     Vec2 wanted = spanBase_;
     if (span == Span::Width || span == Span::Both) wanted.x += 2 * room.x;
     if (span == Span::Height || span == Span::Both) wanted.y += 2 * room.y;
     if (span == Span::Cover && spanBase_.x > 0 && spanBase_.y > 0) {
-        wanted =
-            spanBase_ * std::max((spanBase_.x + 2 * room.x) / spanBase_.x, (spanBase_.y + 2 * room.y) / spanBase_.y);
+        // How far it reaches past the design area on its tighter axis, which it keeps; on the other axis the picture
+        // already holds some of what a window of another shape shows.
+        const float reach = design.x > 0 && design.y > 0 ? std::min(spanBase_.x / design.x, spanBase_.y / design.y) : 0;
+        if (reach >= 1) {
+            const Vec2 seen = (design + 2.f * room) * reach;
+            wanted = spanBase_ * std::max({1.f, seen.x / spanBase_.x, seen.y / spanBase_.y});
+        } else {
+            wanted = spanBase_ *
+                     std::max((spanBase_.x + 2 * room.x) / spanBase_.x, (spanBase_.y + 2 * room.y) / spanBase_.y);
+        }
     }
     if (wanted != size) resize(wanted);
     spanFitted_ = size;

@@ -151,7 +151,9 @@ public:
     /// distance to them, instead of to the design area's. A node laid out for 1280x720 at the top right is anchored
     /// {1, 1} and ends in the window's top right. Not for a node whose ancestor already follows an edge on that axis.
     Vec2 anchor{0};
-    /// Grows by what the window shows beyond the design area, on each side, along these axes.
+    /// Grows by what the window shows beyond the design area, on each side, along these axes. Cover grows evenly
+    /// until the node covers the window; a picture drawn larger than the design area grows only once the window
+    /// shows more than the picture holds.
     Span span = Span::None;
 
     bool touchable = false;
@@ -245,7 +247,8 @@ private:
 
     void adopt(std::unique_ptr<Node> child);
     void fitTree(Vec2 room, const Transform& parentToScreen);
-    void fitSpan(Vec2 room);
+    /// `design` is the design area in the node's own pixels.
+    void fitSpan(Vec2 room, Vec2 design);
     void startTween(float& value, float target, float seconds, Ease ease);
     Ref<Node> findBy(std::string Node::* field, std::string_view wanted) const;
 
