@@ -176,21 +176,31 @@ TEST_F(Squeeze, OfTheThirdCardCoversNeitherTheBoardNorItsButtonNorTheStakeNorThe
     expectClearOfTheButtonTheBoardTheStakeAndTheCardsBefore("threeCard_2", {1, 2, 3});
 }
 
-TEST_F(AtEveryShape, TheQuestionsOfTheCornerLeaveThePlayersPanelInSight) {
+TEST_F(AtEveryShape, TheQuestionsOfTheCornerLeaveThePlayersPanelAndTheBoardsButtonInSight) {
+    // The chat and the kick hide while a question is open; the board's button beside it still works.
+    const auto expectInSight = [&](std::string_view name, std::string_view text) {
+        drive().wait(1.2);
+        const std::string sheet = fmt::format("{}Sheet", name);
+        expectApart(sheet, {"userObj2", "nicknameText2", "moneyText2", "jokboOnOffButton"});
+        EXPECT_TRUE(drive().canTap("jokboOnOffButton"));
+        EXPECT_TRUE(inside(drive().find(text).rect, drive().find(sheet).rect));
+        expectApart(text, {fmt::format("{}Ok", name), fmt::format("{}No", name), fmt::format("{}Time", name)});
+    };
     forEachShape([&] {
         sit("twoCard_2", {{{{2, 5}, {4, 9}, {1, 102}}}});
+        room().users[1]->nickname = "뷁뷁뷁뷁뷁뷁뷁뷁뷁뷁뷁뷁";
         server().tables().proposeKick(2, 1);
         untilOffered("kickAgreeButtonOk");
-        drive().wait(0.5);
-        expectApart("kickAgreeButtonSheet", {"userObj2", "nicknameText2", "moneyText2"});
+        expectInSight("kickAgreeButton", "kickAgreeText");
+        // The longest nickname takes a line more instead of shrinking: three lines at most, at a size that reads.
+        EXPECT_GE(drive().find("kickAgreeText").rect.size().y, pixels(54));
         drive().tap("kickAgreeButtonNo");
 
         // The player folds, and a four-nine among the others asks them back for a re-game.
         untilMyTurn();
         drive().tap("dieButton");
         untilOffered("regameButtonOk");
-        drive().wait(0.5);
-        expectApart("regameButtonSheet", {"userObj2", "nicknameText2", "moneyText2"});
+        expectInSight("regameButton", "regameMoneyText");
     });
 }
 

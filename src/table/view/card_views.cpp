@@ -87,8 +87,9 @@ JokboBoardView buildJokboBoard(const Ref<Node>& space) {
     }
     view.jokboObj->add<Sprite>("ingame_img_board_edges").at(kWindowCentre);
 
-    // Beside the chat and the kick, where the squeezing hand never reaches.
-    view.jokboButtonSprite = space->add<TableButton>("ingame_btn_jokbo_off").at(2.4f, 1.48f).named("jokboOnOffButton");
+    // In the corner, where the squeezing hand never reaches.
+    view.jokboButtonSprite =
+        space->add<TableButton>("ingame_btn_jokbo_off").at(kBoardButtonPosition).named("jokboOnOffButton");
     return view;
 }
 

@@ -46,6 +46,11 @@ inline constexpr Vec2 kPalmPosition{7.88f, 1.5f};
 inline constexpr float kBoardListX = 10.1f;
 /// The questions of the lower left corner wait here, and slide to the origin.
 inline constexpr Vec2 kQuestionParked{-5.71f, 0};
+/// The round buttons of that corner, left to right: the hand board's, the chat's and the kick's. A question hides the
+/// last two and takes their place, so the board's stays in sight beside it.
+inline constexpr Vec2 kBoardButtonPosition{0.56f, 1.48f};
+inline constexpr Vec2 kChatButtonPosition{1.48f, 1.48f};
+inline constexpr Vec2 kKickButtonPosition{2.4f, 1.48f};
 
 inline constexpr float kCardScale = 0.58f;
 inline constexpr float kOwnCardScale = 0.825f;

@@ -10,9 +10,10 @@ namespace darov::table {
 namespace {
 
 constexpr Vec2 kCornerCentre{2.1f, 1.95f};
-/// Narrower than the corner, so that the player's own panel beside it stays in sight.
-constexpr Vec2 kQuestionSize{340, 186};
-constexpr Vec2 kQuestionCentre{0.06f + kQuestionSize.x / 2 / kUnit, kCornerCentre.y};
+/// Between the hand board's button and the player's own panel, which both stay in sight.
+constexpr Vec2 kQuestionSize{246, 186};
+constexpr Vec2 kQuestionCentre{1.04f + kQuestionSize.x / 2 / kUnit, kCornerCentre.y};
+constexpr float kQuestionWidth = kQuestionSize.x - 28;
 
 TextStyle boldInk(float size, Color color = palette::kInk, Align align = Align::Center) {
     return {.size = size, .color = color, .font = Font::Bold, .align = align, .markup = false};
@@ -97,9 +98,11 @@ QuestionView addQuestion(const Ref<Node>& space, const std::string& name, std::s
                            .named(name + "Sheet")
                            .blocking();
     view.text = sheet->add<Label>();
-    view.yes = addTextButton(sheet, name + "Ok", "button_gold", std::move(yes), {150, 54}).at(-80, -44);
-    view.no = addTextButton(sheet, name + "No", "button_wood", std::move(no), {150, 54}).at(80, -44);
-    view.countdown = addBadge(sheet, kQuestionSize / 2.f - Vec2{30, 14}, 60, name + "Time");
+    // The time left lies between the answers, where it takes no room from the question.
+    constexpr float kButtonsY = -48;
+    view.yes = addTextButton(sheet, name + "Ok", "button_gold", std::move(yes), {78, 54}).at(-70, kButtonsY);
+    view.no = addTextButton(sheet, name + "No", "button_wood", std::move(no), {78, 54}).at(70, kButtonsY);
+    view.countdown = addBadge(sheet, {0, kButtonsY}, 50, name + "Time");
     return view;
 }
 
@@ -167,16 +170,21 @@ void KickChooserView::showList(bool shown) const {
 
 QuestionView buildKickQuestion(const Ref<Node>& space) {
     const QuestionView view = addQuestion(space, "kickAgreeButton", "찬성", "반대");
-    view.text.at(0, 28).sized(300, 0).named("kickAgreeText")->setStyle(boldInk(22));
+    // A long nickname takes a third line rather than shrinking the question past reading.
+    TextStyle text = style::wrapped(boldInk(22));
+    text.lineHeight = 1.2f;
+    view.text.at(0, 30).sized(kQuestionWidth, 76).named("kickAgreeText")->setStyle(text);
     return view;
 }
 
 QuestionView buildRegameQuestion(const Ref<Node>& space) {
     const QuestionView view = addQuestion(space, "regameButton", "참가", "포기");
     Node& sheet = *view.text->parent();
-    sheet.add<Label>("재경기에 참가하시겠습니까?", boldInk(22)).at(0, 50).sized(kQuestionSize.x - 40, 0);
-    sheet.add<Label>("참가비", boldInk(20, palette::kFadedInk)).at(-116, 12);
-    view.text.at(36, 12).sized(226, 0).named("regameMoneyText")->setStyle(boldInk(26, palette::kRedInk));
+    TextStyle title = style::wrapped(boldInk(22));
+    title.lineHeight = 1.2f;
+    sheet.add<Label>("재경기에 참가하시겠습니까?", title).at(0, 52).sized(kQuestionWidth, 0);
+    sheet.add<Label>("참가비", boldInk(19, palette::kFadedInk, Align::Left)).at(6 - kQuestionWidth / 2, 4);
+    view.text.at(30, 4).sized(162, 0).named("regameMoneyText")->setStyle(boldInk(26, palette::kRedInk));
     return view;
 }
 

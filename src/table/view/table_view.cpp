@@ -24,8 +24,8 @@ void addPot(TableView& view) {
                              .named("callMoneyText");
 }
 
-Ref<TableButton> addControl(const TableView& view, std::string name, std::string_view picture, float x, float y) {
-    return view.space->add<TableButton>(picture).at(x, y).named(std::move(name));
+Ref<TableButton> addControl(const TableView& view, std::string name, std::string_view picture, Vec2 place) {
+    return view.space->add<TableButton>(picture).at(place).named(std::move(name));
 }
 
 }  // namespace
@@ -44,11 +44,11 @@ TableView buildTable(const Ref<Node>& stage) {
     view.seedMoneyText = view.seedMoneyTextSprite->add<Label>("", style::amount(21)).at(26, 0).sized(104, 0);
     addPot(view);
 
-    view.exitButtonSprite = addControl(view, "exitButton", "ingame_btn_exit", 12.14f, 6.84f);
-    view.changeRoomButtonObj = addControl(view, "roomChangeButton", "ingame_btn_roomchange", 10.88f, 6.84f);
-    view.rateChangeButton = addControl(view, "rateChangeButton", "ingame_btn_ratio_full", 9.62f, 6.84f);
-    view.emoticonButtonObj = addControl(view, "emoticonButton", "ingame_btn_chat", 0.56f, 1.48f);
-    view.kickButtonObj = addControl(view, "kickButton", "ingame_btn_kick", 1.48f, 1.48f).hidden();
+    view.exitButtonSprite = addControl(view, "exitButton", "ingame_btn_exit", {12.14f, 6.84f});
+    view.changeRoomButtonObj = addControl(view, "roomChangeButton", "ingame_btn_roomchange", {10.88f, 6.84f});
+    view.rateChangeButton = addControl(view, "rateChangeButton", "ingame_btn_ratio_full", {9.62f, 6.84f});
+    view.emoticonButtonObj = addControl(view, "emoticonButton", "ingame_btn_chat", kChatButtonPosition);
+    view.kickButtonObj = addControl(view, "kickButton", "ingame_btn_kick", kKickButtonPosition).hidden();
 
     for (int slot = 0; slot < kSeatCount; ++slot) view.slots[slot] = buildSeat(view.space, slot);
     return view;
