@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -99,7 +100,8 @@ const std::vector<Rule>& rules() {
         // The hand
         {{{3110}},
          "once for each drawing of the table and each hand's end, while seated",
-         [](const Facts& facts, const Request&) { return facts.table && facts.talk.readiesDue > 0; }},
+         // None are due away from a table, but those that crossed a change of tables.
+         [](const Facts& facts, const Request&) { return facts.talk.readiesDue > 0; }},
         {{{3122}},
          "once, during the open-card pick",
          [](const Facts& facts, const Request&) {
@@ -242,6 +244,7 @@ void Referee::heard(const Request& request) {
             if (request.flag("join")) ++talk_.readiesDue;
             break;
         case 3020: talk_.leaveAsked = true; break;
+        case 3030: talk_.readiesCarried = talk_.readiesDue; break;
         case 3110: --talk_.readiesDue; break;
         // A paused client clears its table as after a hand, and asks for the next one when it resumes.
         case 3060: ++talk_.readiesDue; break;
@@ -264,13 +267,15 @@ void Referee::replied(int code, std::string_view reply) {
             talk_.hasSat = true;
             talk_.leaveAsked = false;
             // A table drawn in the middle of a hand asks for the next one at once, and again as it starts.
-            talk_.readiesDue = saysHandRuns(reply) ? 2 : 1;
+            talk_.readiesDue = (saysHandRuns(reply) ? 2 : 1) + std::exchange(talk_.readiesCarried, 0);
             break;
+        case 3032: talk_.readiesCarried = 0; break;
         case 3051:
             if (saysHandRuns(reply)) ++talk_.readiesDue;
             break;
         case 3127: ++talk_.readiesDue; break;
-        case 3021: talk_.readiesDue = 0; break;
+        // A change of tables that ends in the lobby.
+        case 3021: talk_.readiesDue = std::exchange(talk_.readiesCarried, 0); break;
         default: break;
     }
 }

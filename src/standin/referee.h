@@ -24,6 +24,9 @@ struct Conversation {
     bool leaveAsked = false;
     /// The ready requests that the client owes for the drawings of the table and the ends of hands.
     int readiesDue = 0;
+    /// Those still due at the table the player asked to change from: they may cross the change on the wire, and are
+    /// taken wherever the player sits when they arrive.
+    int readiesCarried = 0;
     /// A card-open round has been dealt and not yet turned over.
     bool cardsDealt = false;
 };

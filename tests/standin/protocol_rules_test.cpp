@@ -160,5 +160,36 @@ TEST_F(ProtocolRules, AKeepAliveIsWelcomeAtAnyTime) {
     EXPECT_THAT(takeBreaches(), testing::IsEmpty());
 }
 
+TEST_F(ProtocolRules, AReadyOrALeaveThatCrossesAChangeOfTablesIsTakenWhereThePlayerSits) {
+    script() = TableScript::calm(2);
+    // The old table's ready, then the new table's: that one starts a hand.
+    sit("twoCard_1");
+    tell(3030);
+    tell(3110);
+    await(3011);
+    tell(3110);
+    await(3121);
+    tell(3207);
+    await(3127);
+
+    // Both go to the new table, which the leave ends.
+    tell(3030);
+    tell(3020);
+    await(3011);
+    await(3021);
+    EXPECT_EQ(standIn->tables().state(), nullptr);
+    EXPECT_THAT(takeBreaches(), testing::IsEmpty());
+
+    // A change that ends in the lobby takes the ready that crossed it, and no other.
+    sit("twoCard_1");
+    account().lossBlockEnd = time.plusSeconds(kHour);
+    tell(3030);
+    tell(3110);
+    await(3021);
+    tell(3110);
+    listen(0);
+    EXPECT_THAT(takeBreaches(), testing::ElementsAre(3110));
+}
+
 }  // namespace
 }  // namespace darov::standin
