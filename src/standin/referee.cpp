@@ -47,6 +47,9 @@ struct Code {
     int refusal = 0;
 };
 
+/// In place of a refusal: a server cannot tell the request from one that is in order, and serves it.
+constexpr int kServed = -1;
+
 /// Stand for every request, and for every one but those that may come before the login reply.
 constexpr int kEvery = -2;
 constexpr int kEveryOther = -1;
@@ -195,7 +198,8 @@ const std::vector<Rule>& rules() {
          }},
 
         // The hand
-        {{{3110}},
+        // A late one, held up on the way, still asks for the next hand.
+        {{{3110, kServed}},
          "once for each drawing of the table and each hand's end, while seated",
          // None are due away from a table, but those that crossed a change of tables.
          [](const Facts& facts, const Request&) {
@@ -379,8 +383,9 @@ Referee::Referee(Server& server, const Tables& tables, const Shop& shop, const G
 bool Referee::admits(const Request& request) {
     const Facts facts{server_, talk_, tables_.state(), tables_, shop_, gwangSelect_};
     // The client's clock stands still while it is paused.
-    if (!talk_.paused)
+    if (!talk_.paused) {
         std::erase_if(talk_.readies, [&](const ReadyDue& ready) { return facts.since(ready.lapses) > 0; });
+    }
     const auto broken = std::ranges::find_if(rules(), [&](const Rule& rule) {
         int refusal = 0;
         return names(rule, request.code, refusal) && !rule.holds(facts, request);
@@ -391,7 +396,10 @@ bool Referee::admits(const Request& request) {
         return true;
     }
     logError("stand-in: request {} breaks the rule \"{}\" in the state: {}", request.code, broken->says, describe());
-    if (int refusal = 0; names(*broken, request.code, refusal) && refusal != 0) server_.send(refusal);
+    int refusal = 0;
+    names(*broken, request.code, refusal);
+    if (refusal == kServed) return true;
+    if (refusal != 0) server_.send(refusal);
     return false;
 }
 
@@ -424,14 +432,13 @@ void Referee::heard(const Request& request) {
             if (ready != talk_.readies.end()) talk_.readies.erase(ready);
             break;
         }
-        case 3060: {
+        case 3060:
             talk_.paused = true;
             talk_.pausedAt = now;
-            // A paused client clears its table as at a hand's end, but owes no second ready for an end it was showing.
-            const bool showingEnd = std::ranges::any_of(talk_.readies, &ReadyDue::handEnd);
-            if (tables_.state() && !showingEnd && talk_.readyAfterPause > 0) owesReady(talk_.readyAfterPause, true);
+            // A paused client clears its table as at a hand's end. One that was showing an end owes that end's ready
+            // alone, which now follows the resume.
+            if (!cutShort() && tables_.state() && talk_.readyAfterPause > 0) owesReady(talk_.readyAfterPause);
             break;
-        }
         case 3061: {
             talk_.paused = false;
             // The client's clock stood still.
@@ -442,6 +449,13 @@ void Referee::heard(const Request& request) {
         }
         default: break;
     }
+}
+
+bool Referee::cutShort() {
+    const auto shown = std::ranges::find_if(talk_.readies, &ReadyDue::handEnd);
+    if (shown == talk_.readies.end()) return false;
+    shown->handEnd = false;
+    return true;
 }
 
 void Referee::handEnded() {
@@ -498,8 +512,12 @@ void Referee::replied(int code, std::string_view reply) {
             }
             break;
         case 3051:
-            // Any state but between hands ends its drawing with a ready.
-            if (parsed(reply).value("rs", 0) != 0) owesReady(0);
+            // Any state but between hands ends its drawing with a ready; between hands, it ends an end being shown.
+            if (parsed(reply).value("rs", 0) != 0) {
+                owesReady(0);
+            } else {
+                cutShort();
+            }
             break;
         case 3121: talk_.dealtAt = now; break;
         case 3127: handEnded(); break;

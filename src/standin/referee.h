@@ -19,7 +19,7 @@ class Tables;
 /// A ready request that the client will send, and when it would be too late for it.
 struct ReadyDue {
     DateTime lapses;
-    /// Owed for the end of a hand, which a pause or a snapshot may only bring forward.
+    /// Owed for the end of a hand that the client is still showing: a pause or a snapshot only brings it forward.
     bool handEnd = false;
 };
 
@@ -60,7 +60,8 @@ class Referee {
 public:
     Referee(Server& server, const Tables& tables, const Shop& shop, const GwangSelect& gwangSelect);
 
-    /// False for a request that breaks a rule: it has been logged as an error and answered as a server would.
+    /// False for a request that breaks a rule: it has been logged as an error and answered as a server would. A
+    /// late ready is served all the same.
     bool admits(const Request& request);
     /// A line that is no request at all.
     void cannotRead(std::string_view line);
@@ -77,6 +78,8 @@ private:
     void heard(const Request& request);
     void owesReady(double seconds, bool handEnd = false);
     void handEnded();
+    /// The client stops showing a hand's end, if it was; true if so.
+    bool cutShort();
 
     Server& server_;
     const Tables& tables_;

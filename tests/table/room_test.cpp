@@ -192,7 +192,8 @@ TEST_F(Leaving, AChangeOfTablesHoldsTheReadyRequestUntilItIsRefused) {
         EXPECT_EQ(server().countOf(3110), readies + (refused ? 1 : 0));
         drive().wait(3);
         EXPECT_EQ(server().countOf(3110), readies + 1);
-        send(MakeCode::sendRoomOut());
+        // Now, or at the end of the hand just dealt.
+        drive().tap("exitButton");
         untilScene(SceneId::Lobby);
     }
 }
