@@ -36,6 +36,9 @@ enum class Moment {
     PhraseSaid,
     CardsDealt,
     SpinDue,
+    Paused,
+    /// The roulette has just been spun.
+    Spun,
     HasLeft,
     Mining,
     GwangBetPlaced,
@@ -137,6 +140,16 @@ protected:
                 await(201);
                 return;
             case Moment::SpinDue: account().nextSpin = time; return;
+            case Moment::Paused:
+                sit("twoCard_1");
+                tell(3060);
+                return;
+            case Moment::Spun:
+                account().starChips = 500;
+                tell(6010);
+                await(6011);
+                pass(3);
+                return;
             case Moment::HasLeft:
                 sit("twoCard_1");
                 tell(3020);
@@ -268,6 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
         Breach{kInHand, Moment::Playing, 3030, {}, 3032}, Breach{kInHand, Moment::Playing, 3020},
         Breach{kAtTable, Moment::Lobby, 5020}, Breach{kAtTable, Moment::Lobby, 3050},
         Breach{"only after the client paused", Moment::Seated, 3061},
+        Breach{"only while the client runs", Moment::Paused, 3060},
         Breach{"for a taken seat 0 to 4", Moment::Seated, 3015, {{"seat", "4"}}},
         Breach{kPhrase, Moment::Seated, 3040, {{"num", "13"}}},
         Breach{kPhrase, Moment::PhraseSaid, 3040, {{"num", "2"}}}, Breach{kReady, Moment::ReadyLapsed, 3110},
@@ -277,6 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
         Breach{kPair, Moment::FinalPair, 3126, {{"card1", "1"}, {"card2", "4"}}},
         Breach{"one at a time", Moment::Lobby, 7010, {}, 0, nullptr, true},
         Breach{"one spin at a time", Moment::Lobby, 6010, {}, 0, nullptr, true},
+        Breach{"one spin at a time", Moment::Spun, 6010},
         Breach{"a free avatar, the photo or one the player owns", Moment::Lobby, 4030, {{"profile", "50"}}},
         Breach{"the plain card back or one the player owns", Moment::Lobby, 4040, {{"card_back", "5"}}},
         Breach{"one of the six voices", Moment::Lobby, 9060, {{"voice", "robot"}}},
