@@ -201,10 +201,11 @@ const std::vector<Rule>& rules() {
         // A late one, held up on the way, still asks for the next hand.
         {{{3110, kServed}},
          "once for each drawing of the table and each hand's end, while seated",
-         // None are due away from a table, but those that crossed a change of tables.
+         // None are due away from a table, but those that crossed a change of tables, or the leave itself.
          [](const Facts& facts, const Request&) {
-             return std::ranges::any_of(facts.talk.readies,
-                                        [&](const ReadyDue& ready) { return facts.since(ready.lapses) <= 0; });
+             return facts.leaving() || std::ranges::any_of(facts.talk.readies, [&](const ReadyDue& ready) {
+                        return facts.since(ready.lapses) <= 0;
+                    });
          }},
         {{{3122}},
          "once, during the open-card pick",
@@ -374,6 +375,8 @@ nlohmann::json parsed(std::string_view reply) {
 constexpr double kReadySlack = 5;
 /// From the leave's answer until the client's scene has changed, and a little more.
 constexpr double kSceneChange = 0.6 + 2;
+/// What a resumed client takes to read the replies that came while it was paused.
+constexpr double kBacklog = 2;
 
 }  // namespace
 
@@ -410,8 +413,10 @@ void Referee::cannotRead(std::string_view line) {
         describe(), line.size());
 }
 
-void Referee::owesReady(double seconds, bool handEnd) {
-    talk_.readies.push_back({server_.now().plusSeconds(seconds + kReadySlack), handEnd});
+void Referee::owesReady(double seconds, double shown) {
+    const DateTime now = server_.now();
+    // The client's display may end a little sooner than the table reckons.
+    talk_.readies.push_back({now, now.plusSeconds(shown + seconds + kReadySlack), now.plusSeconds(shown - 1)});
 }
 
 void Referee::heard(const Request& request) {
@@ -432,19 +437,31 @@ void Referee::heard(const Request& request) {
             if (ready != talk_.readies.end()) talk_.readies.erase(ready);
             break;
         }
-        case 3060:
-            talk_.paused = true;
-            talk_.pausedAt = now;
+        case 3060: {
             // A paused client clears its table as at a hand's end. One that was showing an end owes that end's ready
             // alone, which now follows the resume.
-            if (!cutShort() && tables_.state() && talk_.readyAfterPause > 0) owesReady(talk_.readyAfterPause);
+            double delay = talk_.readyAfterPause;
+            if (talk_.changedWhilePaused && now.secondsSince(talk_.resumedAt) < kBacklog) {
+                delay = std::max(delay, talk_.readyAfterPauseBefore);
+            }
+            talk_.changedWhilePaused = false;
+            talk_.paused = true;
+            talk_.pausedAt = now;
+            if (!cutShort() && tables_.state() && delay > 0) owesReady(delay);
             break;
+        }
         case 3061: {
             talk_.paused = false;
-            // The client's clock stood still.
-            const double paused = now.secondsSince(talk_.pausedAt);
-            for (ReadyDue& ready : talk_.readies) ready.lapses = ready.lapses.plusSeconds(paused);
+            // The client's clock stood still, also for what it was told while paused.
+            for (ReadyDue& ready : talk_.readies) {
+                const double stood = now.secondsSince(std::max(talk_.pausedAt, ready.granted));
+                ready.lapses = ready.lapses.plusSeconds(stood);
+                ready.shownUntil = ready.shownUntil.plusSeconds(stood);
+            }
             if (!tables_.state()) talk_.leavingUntil = now.plusSeconds(kSceneChange);
+            talk_.resumedAt = now;
+            // A seat emptied during the pause is emptied on the client's screen only now.
+            for (DateTime& left : talk_.seatLeftAt) left = left >= talk_.pausedAt ? now : left;
             break;
         }
         default: break;
@@ -452,10 +469,20 @@ void Referee::heard(const Request& request) {
 }
 
 bool Referee::cutShort() {
-    const auto shown = std::ranges::find_if(talk_.readies, &ReadyDue::handEnd);
+    const DateTime now = server_.now();
+    const auto shown =
+        std::ranges::find_if(talk_.readies, [&](const ReadyDue& ready) { return ready.shownUntil > now; });
     if (shown == talk_.readies.end()) return false;
-    shown->handEnd = false;
+    shown->shownUntil = now;
     return true;
+}
+
+void Referee::setReadyAfterPause(double seconds) {
+    if (talk_.paused && !talk_.changedWhilePaused) {
+        talk_.readyAfterPauseBefore = talk_.readyAfterPause;
+        talk_.changedWhilePaused = true;
+    }
+    talk_.readyAfterPause = seconds;
 }
 
 void Referee::handEnded() {
@@ -465,13 +492,13 @@ void Referee::handEnded() {
     const Outcome& outcome = table->result.seats[me];
     const double shown = pace::result(table->result);
     if (table->result.winner != kNobody) {
-        talk_.readyAfterPause = 1;
-        return owesReady(shown + 1, true);
+        setReadyAfterPause(1);
+        return owesReady(1, shown);
     }
     // A draw: the players in the re-game ask for it, and so does one offered a seat in it that they can pay.
     const bool inRegame = table->live(me);
-    talk_.readyAfterPause = inRegame ? 3 : 0;
-    if (inRegame || (outcome.regameFee > 0 && outcome.regameFee < table->money(me))) owesReady(shown + 3, true);
+    setReadyAfterPause(inRegame ? 3 : 0);
+    if (inRegame || (outcome.regameFee > 0 && outcome.regameFee < table->money(me))) owesReady(3, shown);
 }
 
 void Referee::replied(int code, std::string_view reply) {
@@ -497,6 +524,7 @@ void Referee::replied(int code, std::string_view reply) {
             // The readies that crossed a change of tables are taken at the new one.
             if (!std::exchange(talk_.changeAsked, false)) talk_.readies.clear();
             talk_.readyAfterPause = 1;
+            talk_.changedWhilePaused = false;
             talk_.saidAt = {};
             talk_.seatLeftAt = {};
             talk_.dealtAt = now;
@@ -525,7 +553,7 @@ void Referee::replied(int code, std::string_view reply) {
             const TableState* table = tables_.state();
             const auto json = parsed(reply);
             if (table && json.value("seat", -1) == table->playerSeat && json.value("join", false)) {
-                talk_.readyAfterPause = 3;
+                setReadyAfterPause(3);
             }
             break;
         }

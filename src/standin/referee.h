@@ -18,9 +18,10 @@ class Tables;
 
 /// A ready request that the client will send, and when it would be too late for it.
 struct ReadyDue {
+    DateTime granted;
     DateTime lapses;
-    /// Owed for the end of a hand that the client is still showing: a pause or a snapshot only brings it forward.
-    bool handEnd = false;
+    /// Until then the client shows the hand's end that owes it, which a pause or a snapshot only brings forward.
+    DateTime shownUntil;
 };
 
 /// What has been said on this connection that the account and the table do not show.
@@ -42,8 +43,13 @@ struct Conversation {
     std::vector<ReadyDue> readies;
     /// How long after a pause the client asks for the next hand, for the last hand's end; 0 for never.
     double readyAfterPause = 1;
+    /// What it was before a reply that came while the client was paused: the client reads those only after it
+    /// resumes, one a frame.
+    double readyAfterPauseBefore = 1;
+    bool changedWhilePaused = false;
     bool paused = false;
     DateTime pausedAt;
+    DateTime resumedAt;
     DateTime dealtAt;
     DateTime saidAt;
     std::array<DateTime, 5> seatLeftAt{};
@@ -76,8 +82,10 @@ public:
 
 private:
     void heard(const Request& request);
-    void owesReady(double seconds, bool handEnd = false);
+    /// After `shown` seconds of a hand's end, if any, and `seconds` more.
+    void owesReady(double seconds, double shown = 0);
     void handEnded();
+    void setReadyAfterPause(double seconds);
     /// The client stops showing a hand's end, if it was; true if so.
     bool cutShort();
 

@@ -40,6 +40,8 @@ enum class Moment {
     /// The roulette has just been spun.
     Spun,
     HasLeft,
+    /// Long enough ago that the client shows the lobby.
+    LeftAWhileAgo,
     Mining,
     GwangBetPlaced,
     GwangLastMinute,
@@ -151,9 +153,11 @@ protected:
                 pass(3);
                 return;
             case Moment::HasLeft:
+            case Moment::LeftAWhileAgo:
                 sit("twoCard_1");
                 tell(3020);
                 await(3021);
+                if (moment == Moment::LeftAWhileAgo) pass(3);
                 return;
             case Moment::Mining:
                 account().jewel = 0;
@@ -230,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
         Breach{"once for each stay at a table", Moment::HasLeft, 3020},
         Breach{"once for each stay at a table", Moment::Lobby, 3020},
         Breach{"only while seated", Moment::Lobby, 3030, {}, 3032}, Breach{kReady, Moment::OthersTurn, 3110},
-        Breach{kReady, Moment::HasLeft, 3110},
+        Breach{kReady, Moment::LeftAWhileAgo, 3110},
         Breach{"once, during the open-card pick", Moment::CardPicked, 3122, {{"card", "1"}}},
         Breach{"once, during the final pair", Moment::OwnFirstTurn, 3126, {{"card1", "1"}, {"card2", "2"}}},
         Breach{"only on the player's own turn, once", Moment::OthersTurn, 3206},
@@ -334,6 +338,8 @@ TEST_F(ProtocolRules, TheTableIsStillTappedAsThePlayerLeavesIt) {
     tell(3070, {{"seat", "1"}});
     tell(3015, {{"seat", "1"}});
     tell(3040, {{"num", "3"}});
+    // The drawing of a table that the leave crossed on its way.
+    tell(3110);
     EXPECT_THAT(takeBreaches(), testing::IsEmpty());
     // But not once the lobby is showing.
     pass(3);
@@ -392,6 +398,7 @@ TEST_F(ProtocolRules, AReadyOrALeaveThatCrossesAChangeOfTablesIsTakenWhereThePla
     tell(3030);
     tell(3110);
     await(3021);
+    pass(3);
     tell(3110);
     listen(0);
     EXPECT_THAT(takeBreaches(), testing::ElementsAre(3110));

@@ -295,7 +295,8 @@ TEST_F(StandInTable, APausedPlayerStillHearsTheHandAndIsDealtInOnlyOnAsking) {
     const Json seen = snapshot();
     EXPECT_EQ(seen["rp"], false);
     EXPECT_EQ(seatIn(seen["cl"], 0)["as"], kStart - 10'000);
-    EXPECT_TRUE(listen(60).empty());
+    // Longer than the table used to wait before it asked for the player itself.
+    EXPECT_TRUE(listen(5).empty());
     start();
 }
 
