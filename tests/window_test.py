@@ -12,7 +12,10 @@ import time
 from pathlib import Path
 
 PROGRAMS = Path(sys.argv[1])
-PATIENCE_SECONDS = 240
+# A step is tried again, after a wait twice as long as the last one, until it has had its effect.
+TRIES = 12
+FIRST_WAIT_SECONDS = 0.3
+LONGEST_WAIT_SECONDS = 20
 
 
 def rehearse():
@@ -45,30 +48,40 @@ def main():
     def click(name):
         xdotool("mousemove", *places[name], "click", 1)
 
-    def sign_up():
+    def sign_up(wait):
         for name in ("CheckTermAgree", "LoginBtn_Touch", "NicknameInput"):
             click(name)
-        xdotool("key", "End", *["BackSpace"] * 6, *"tazza", "sleep", 0.5)
+            xdotool("sleep", wait)
+        xdotool("key", "End", *["BackSpace"] * 6, *"tazza", "sleep", wait)
         click("SendNickname")
 
-    def leave():
+    def leave(wait):
         for name in ("CloseAttendPopUp", "Close_Event_PopUp_1"):
             click(name)
-        xdotool("key", "Escape", "sleep", 0.4)
+            xdotool("sleep", wait)
+        xdotool("key", "Escape", "sleep", wait)
         click("ExitGame")
 
     with tempfile.TemporaryDirectory() as data, open(Path(data) / "log", "w") as log:
         game = subprocess.Popen([PROGRAMS / "darov", "--data-dir", data], stderr=log)
-        deadline = time.monotonic() + PATIENCE_SECONDS
 
-        # A real window runs on the real clock, so each step is repeated until it has had its effect.
+        # A real window runs on the real clock, which a loaded machine slows down: each step waits longer for the game
+        # every time it has to be repeated, and is judged by its effect alone.
         def repeat(step, done, what):
-            while not done():
-                if game.poll() is not None or time.monotonic() > deadline:
-                    game.kill()
-                    sys.exit(f"never reached {what}:\n{Path(log.name).read_text()}")
-                step()
-                xdotool("sleep", 0.3)
+            wait = FIRST_WAIT_SECONDS
+            for _ in range(TRIES):
+                if done():
+                    return
+                if game.poll() is not None:
+                    break
+                step(wait)
+                watched = time.monotonic()
+                while not done() and game.poll() is None and time.monotonic() - watched < wait:
+                    time.sleep(0.1)
+                wait = min(2 * wait, LONGEST_WAIT_SECONDS)
+            if not done():
+                game.kill()
+                sys.exit(f"never reached {what}:\n{Path(log.name).read_text()}")
 
         repeat(sign_up, lambda: "scene MainScene" in Path(log.name).read_text(), "the lobby")
         repeat(leave, lambda: game.poll() is not None, "the end")

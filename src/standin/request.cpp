@@ -7,12 +7,18 @@
 namespace darov::standin {
 
 std::optional<Request> Request::parse(std::string_view line) {
-    const auto json = nlohmann::json::parse(line, nullptr, false);
+    // In the order of the line.
+    const auto json = nlohmann::ordered_json::parse(line, nullptr, false);
     if (!json.is_object()) return std::nullopt;
 
     Request request;
+    request.flat = !json.empty() && json.begin().key() == "code";
     for (const auto& [key, value] : json.items()) {
-        if (value.is_string()) request.fields[key] = value.get<std::string>();
+        if (value.is_string()) {
+            request.fields[key] = value.get<std::string>();
+        } else {
+            request.flat = false;
+        }
     }
     const auto code = parseInteger<int>(request.text("code"));
     if (!code) return std::nullopt;

@@ -21,6 +21,8 @@ struct Request {
     bool flag(std::string_view key) const { return text(key) == "True"; }
 
     int code = 0;
+    /// Every member is a text, and "code" comes first.
+    bool flat = true;
     /// Every member but "code".
     std::map<std::string, std::string, std::less<>> fields;
 };

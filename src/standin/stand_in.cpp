@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/host/log.h"
 #include "standin/account_file.h"
 #include "standin/features/card_open.h"
@@ -80,7 +82,7 @@ struct StandIn::Parts {
 
     void handle(const std::string& line) {
         const auto request = Request::parse(line);
-        if (!request) return logWarning("stand-in: unreadable request of {} bytes", line.size());
+        if (!request) return referee->cannotRead(line);
         if (requests.size() == kRequestsKept) requests.pop_front();
         requests.push_back(*request);
         ++counts[request->code];
@@ -136,6 +138,7 @@ void StandIn::poll() {
     }
     parts.save(parts.clock());
     parts.link.flush();
+    parts.referee->flushed();
 }
 
 const Addresses& StandIn::addresses() const {
@@ -190,6 +193,11 @@ const Request* StandIn::lastRequest(int code) const {
 void StandIn::push(std::string_view message) {
     parts_->link.queue(std::string(message) + '`');
     parts_->link.flush();
+    // The rules hear of it as of any reply.
+    const auto json = nlohmann::json::parse(message, nullptr, false);
+    if (json.is_object() && json.contains("code") && json["code"].is_number_integer()) {
+        parts_->referee->replied(json["code"].get<int>(), message);
+    }
 }
 
 void StandIn::dropLink() {

@@ -145,11 +145,11 @@ TEST_F(StandInAccount, RenamingCostsTwentyDiamonds) {
 
 TEST_F(StandInAccount, SpinPaysOnlyARealPrizeAndOnlyWhenDue) {
     const std::int64_t money = enter().money;
-    EXPECT_EQ(ask(2030, {{"result", "99000000"}})["asset"], money);
+    tell(2030, {{"result", "99000000"}});
     Json paid = ask(2030, {{"result", "250000"}});
     EXPECT_EQ(paid["asset"], money + 250'000);
     tell(2030, {{"result", "250000"}});
-    EXPECT_THAT(takeBreaches(), testing::ElementsAre(2030));
+    EXPECT_THAT(takeBreaches(), testing::ElementsAre(2030, 2030));
     time = DateTime::fromEpochMilliseconds(paid["slot_time"]);
     EXPECT_EQ(ask(2030, {{"result", "100000"}})["asset"], money + 350'000);
 }

@@ -10,10 +10,13 @@ TEST_F(StandInMiniGames, RouletteTakesATicketBeforeStarChips) {
     standIn->luck().rouletteSlice = 6;
     EXPECT_EQ(ask(6010), Json::parse(R"({"code":6011,"result":6,"coin":199,"roulette_coin":0})"));
     EXPECT_EQ(mailed(Reward::Money), 1'000'000'000);
+    // The wheel turns and stops before the next spin.
+    pass(5);
     account().rouletteEvent = true;
     standIn->luck().rouletteSlice = 7;
     EXPECT_EQ(ask(6010)["coin"], 99);
     EXPECT_EQ(mailed(Reward::Money), 200'000);
+    pass(5);
     EXPECT_EQ(codeFor(6010), 6012);
 }
 
@@ -45,6 +48,7 @@ TEST_F(StandInMiniGames, CardOpenReGamesAreFreeAndDouble) {
     standIn->luck().openedCards = {2, 3};
     EXPECT_EQ(ask(200)["recount"], 2);
     EXPECT_EQ(mailed(Reward::Money), 2'000'000);
+    EXPECT_EQ(codeFor(210), 211);
     EXPECT_EQ(codeFor(200), 203);
 }
 
@@ -79,7 +83,8 @@ TEST_F(StandInMiniGames, GwangSelectPaysDoubleOnceWhenTheRoundEnds) {
     Json open = ask(6030);
     EXPECT_EQ(open["now"], 4);
     EXPECT_EQ(open["remain_time"], 7200);
-    EXPECT_EQ(codeFor(6020, {{"point", "2"}, {"star_chip", "500"}}), 6022);
+    // More than the player has: no answer.
+    tell(6020, {{"point", "2"}, {"star_chip", "500"}});
     EXPECT_EQ(ask(6020, {{"point", "2"}, {"star_chip", "250"}})["coin"], 50);
     EXPECT_EQ(codeFor(6020, {{"point", "1"}, {"star_chip", "5"}}), 6023);
     pass(7199);
@@ -96,7 +101,7 @@ TEST_F(StandInMiniGames, GwangSelectPaysDoubleOnceWhenTheRoundEnds) {
     pass(6 * kHour - 30);
     EXPECT_EQ(mailed(Reward::StarChips), 0);
     tell(6020, {{"point", "1"}, {"star_chip", "5"}});
-    EXPECT_THAT(takeBreaches(), testing::ElementsAre(6020, 6020));
+    EXPECT_THAT(takeBreaches(), testing::ElementsAre(6020, 6020, 6020));
     EXPECT_EQ(account().starChips, 45);
 }
 

@@ -48,6 +48,7 @@ TEST_F(StandInShop, OnlyOwnedItemsAreWornAndOnlyWhileTheyLast) {
     pass(2 * days * kDay);
     EXPECT_EQ(dress(), std::pair(0, 1));
     EXPECT_TRUE(player.cardBacks.empty());
+    EXPECT_THAT(takeBreaches(), testing::ElementsAre(4040, 4030, 4040, 4030));
 }
 
 TEST_F(StandInShop, DiamondPacksDoubleOnceAndStopAtTheMonthsLimit) {

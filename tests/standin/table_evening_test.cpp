@@ -37,6 +37,8 @@ protected:
     }
 
     void comeBack() {
+        // Its sums start from the deal.
+        script().joinMidHand = false;
         account().money = GetParam().money;
         account().blockEnd = {};
         account().moneyChangeToday = 0;
@@ -182,10 +184,12 @@ private:
         if (decided) EXPECT_TRUE(left >= 0 && left < (recharged ? 20'000 : 1)) << left;
         EXPECT_EQ(account().money, money_[me_]);
 
-        if (seatIn(result.at("cl"), me_).at("draw_a") > 0)
-            tell(3210, {{"join", random_.chance(0.5f) ? "True" : "False"}});
+        const Json own = seatIn(result.at("cl"), me_);
+        const Money fee = own.at("draw_a");
+        if (fee > 0) tell(3210, {{"join", random_.chance(0.5f) ? "True" : "False"}});
         if (random_.chance(0.05f)) proposeKick();
-        tell(3110);
+        // As the client does: no ready after a draw that the player is out of.
+        if (decided || own.at("draw") == true || (fee > 0 && fee < own.at("as").get<Money>())) tell(3110);
     }
 
     void choosePair() {

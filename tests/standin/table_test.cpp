@@ -90,7 +90,8 @@ TEST_F(StandInTable, ANewRoomFillsUpAndPlaysForStarChips) {
 
 TEST_F(StandInTable, AWinWithADdaengCollectsTheBonusAndCounts) {
     sit("twoCard_1");
-    EXPECT_TRUE(listen(60).empty());
+    // Nothing is dealt before the ready, which comes 3 s after the table is drawn.
+    EXPECT_TRUE(listen(3).empty());
     const Json result = playHand({{{10, 110}, {1, 2}, {5, 6}}});
 
     EXPECT_EQ(seatIn(result["cl"], 1)["da"], 100'000);
@@ -128,6 +129,7 @@ TEST_F(StandInTable, ThreeCardChoicesAreCheckedAndTheChosenPairPlays) {
     EXPECT_EQ(seatIn(result["cl"], 1)["jb"], "2,7");
     EXPECT_EQ(seatIn(result["cl"], 1)["win"], true);
     EXPECT_EQ(start()["nextSeat"], 1);
+    EXPECT_THAT(takeBreaches(), testing::ElementsAre(3122, 3126, 3126));
 }
 
 TEST_F(StandInTable, ASilentPlayerIsActedForOnlyAfterTheClientWouldHave) {
@@ -141,19 +143,21 @@ TEST_F(StandInTable, ASilentPlayerIsActedForOnlyAfterTheClientWouldHave) {
     EXPECT_EQ(folded["first_seat"], 1);
 }
 
-TEST_F(StandInTable, ATieIsPlayedOffWithTwoCardsForTheSamePot) {
+TEST_F(StandInTable, ATieIsPlayedOffForTheSamePotWithTheThirdCardOfTheRoom) {
     sit("threeCard_1");
     const Json draw = playHand({{{1, 2, 5}, {101, 102, 6}, {7, 8, 110}}});
     EXPECT_EQ(seatIn(draw["cl"], 1)["draw"], true);
     EXPECT_EQ(seatIn(draw["cl"], 2)["draw"], false);
     EXPECT_EQ(account().threeCard, (Score{2, 4}));
 
-    stack({{{2, 7}, {5, 6}}});
+    // 갑오 against six points.
+    stack({{{2, 7, 4}, {5, 6, 10}}});
     const Json deal = start();
     EXPECT_EQ(deal["game"], "twoCard");
     EXPECT_EQ(deal["draw_game"], true);
     EXPECT_EQ(deal["totalGameMoney"], 75'000);
     EXPECT_EQ(deal["clients"].size(), 2);
+    EXPECT_EQ(seatIn(deal["clients"], 0)["card3"], 4);
     playToTheEnd();
     EXPECT_EQ(account().money, kStart + 50'000);
     EXPECT_EQ(account().threeCard.wins, 3);
@@ -280,16 +284,20 @@ TEST_F(StandInTable, ASnapshotDescribesEveryRoomState) {
     EXPECT_EQ(snapshot()["rs"], 5);
 }
 
-TEST_F(StandInTable, APausedPlayerHearsNothingFoldsAndPlaysOnAfterwards) {
+TEST_F(StandInTable, APausedPlayerStillHearsTheHandAndIsDealtInOnlyOnAsking) {
     sit("twoCard_1");
     start();
     tell(3060);
-    EXPECT_TRUE(listen(kHour).empty());
+    std::vector<int> heard;
+    for (const Json& message : listen(kHour)) heard.push_back(message["code"]);
+    EXPECT_THAT(heard, testing::Contains(3127));
     tell(3061);
     const Json seen = snapshot();
     EXPECT_EQ(seen["rp"], false);
     EXPECT_EQ(seatIn(seen["cl"], 0)["as"], kStart - 10'000);
-    await(3121);
+    // Longer than the table used to wait before it asked for the player itself.
+    EXPECT_TRUE(listen(5).empty());
+    start();
 }
 
 TEST_F(StandInTable, ALostLinkFoldsThePlayerUnlessTheyAreAllIn) {
@@ -341,6 +349,10 @@ TEST_F(StandInTable, ThePlayerIsAskedToVoteAndCanBeVotedOut) {
         if (!vote.empty()) tell(3080, {{"vote", vote}});
         EXPECT_EQ(await(3081)["vote"], vote == "True");
     }
+    tell(3020);
+    await(3021);
+    // Voted out before the first ready.
+    sit("twoCard_1");
     standIn->tables().proposeKick(1, 0);
     EXPECT_EQ(next(), (Json{{"code", 3081}, {"seat", 0}, {"vote", true}}));
     tell(3110);
@@ -362,7 +374,8 @@ TEST_F(StandInTable, RequestsOutOfPlaceOrRangeDoNothing) {
     start();
     tellNonsense();
     EXPECT_EQ(ask(3040, {{"num", "12"}}), (Json{{"code", 3041}, {"seat", 0}, {"chat", 12}}));
-    EXPECT_THAT(takeBreaches(), testing::Each(testing::AnyOf(3070, 3080, 3122, 3126, 3201, 3204, 3207, 3210)));
+    EXPECT_THAT(takeBreaches(),
+                testing::Each(testing::AnyOf(3015, 3040, 3070, 3080, 3122, 3126, 3201, 3204, 3207, 3210)));
 }
 
 }  // namespace

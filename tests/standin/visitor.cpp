@@ -48,10 +48,15 @@ void Visitor::write(std::string_view bytes) {
     }
 }
 
+std::string Visitor::line(int code, const Members& members) {
+    // As the client writes it: "code" first.
+    nlohmann::ordered_json request{{"code", std::to_string(code)}};
+    for (const auto& [key, value] : members) request[key] = value;
+    return request.dump() + "\r\n";
+}
+
 void Visitor::tell(int code, const Members& members) {
-    Json request(members);
-    request["code"] = std::to_string(code);
-    write(request.dump() + "\r\n");
+    write(line(code, members));
 }
 
 Json Visitor::hear() {

@@ -30,6 +30,7 @@ protected:
     Json logIn();
 
     void write(std::string_view bytes);
+    static std::string line(int code, const Members& members = {});
     void tell(int code, const Members& members = {});
     /// The next message, or null once the link has ended.
     Json hear();

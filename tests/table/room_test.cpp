@@ -191,7 +191,8 @@ TEST_F(Leaving, AReadyRequestGoesOutAsItComesDueDuringAChangeOfTables) {
         drive().wait(4);
         // Another table asks for its own.
         EXPECT_EQ(server().countOf(3110), readies + (refused ? 1 : 2));
-        send(MakeCode::sendRoomOut());
+        // Now, or at the end of the hand just dealt.
+        drive().tap("exitButton");
         untilScene(SceneId::Lobby);
     }
 }

@@ -82,7 +82,11 @@ TEST_P(BadLinkInASceneTest, SingleBytesAndAStallOnlyDelay) {
     link->stalled = false;
     drive().wait(2);
     ASSERT_EQ(activeScene(), GetParam());
-    if (GetParam() == SceneId::Table) return;
+    // The stall holds back the ready request that the table's drawing sends, until it has lapsed.
+    if (GetParam() == SceneId::Table) {
+        EXPECT_THAT(takeBreaches(), testing::Each(3110));
+        return;
+    }
     leaveForTheLobby();
     EXPECT_EQ(server().countOf(kLogin), 1);
 }
@@ -124,9 +128,9 @@ TEST_P(BadLinkInAHandTest, AfterSingleBytesAndAStallTheGameGoesOn) {
     link->stalled = true;
     drive().wait(25);
     link->stalled = false;
-    // The stall holds the player's choice back until the table has made it for them.
+    // The stall holds the player's choice back until the table has made it for them, and a ready until it lapsed.
     const auto forgiveLateChoices = [this] {
-        EXPECT_THAT(takeBreaches(), testing::Each(testing::AnyOf(3122, 3126, 3207)));
+        EXPECT_THAT(takeBreaches(), testing::Each(testing::AnyOf(3110, 3122, 3126, 3207)));
     };
     // A player whose turn has run out folds and leaves.
     if (GetParam() == Phase::FirstBets || GetParam() == Phase::LastBets) {

@@ -10,8 +10,8 @@ namespace {
 
 constexpr int kRoundsPerDay = 8;
 constexpr double kRoundSeconds = 3 * 3600;
-/// The last minute, less what the client's clock may lag by.
-constexpr int kClosedSeconds = 56;
+/// The last minute, less the second that the client adds to the time left and the second between its clock's ticks.
+constexpr double kClosedSeconds = 58;
 constexpr std::array kStakes{5, 50, 250, 500, 1000};
 
 int numberInDay(int round) {
@@ -61,17 +61,23 @@ void GwangSelect::bet(const Request& request) {
     Account& player = account();
     if (player.gwangBet.pick != 0) return send(6023);
 
-    const auto pick = request.numberIn("point", 1, 2);
-    const auto stake = std::ranges::find(kStakes, request.number("star_chip").value_or(0));
-    if (!pick || stake == kStakes.end() || secondsLeft() < kClosedSeconds || !charge(player.starChips, *stake)) {
-        return send(6022);
-    }
-    player.gwangBet = {currentRound(), *pick, *stake, resultOf(currentRound())};
-    send(6021, {{"coin", player.starChips}, {"this_my_select", *pick}, {"this_my_starchip", *stake}});
+    // The client checks all else before it asks; there is no answer for a bet refused.
+    if (!isPayable(request) || !takesBets()) return;
+    const int pick = *request.numberIn("point", 1, 2);
+    const int stake = static_cast<int>(*request.number("star_chip"));
+    if (!charge(player.starChips, stake)) return;
+    player.gwangBet = {currentRound(), pick, stake, resultOf(currentRound())};
+    send(6021, {{"coin", player.starChips}, {"this_my_select", pick}, {"this_my_starchip", stake}});
+}
+
+bool GwangSelect::isPayable(const Request& request) const {
+    const auto stake = request.number("star_chip");
+    return request.numberIn("point", 1, 2) && stake && std::ranges::count(kStakes, *stake) > 0 &&
+           account().starChips >= *stake;
 }
 
 bool GwangSelect::takesBets() const {
-    return secondsLeft() >= kClosedSeconds;
+    return now().secondsSince(roundEnd()) < -kClosedSeconds;
 }
 
 bool GwangSelect::hasBet() const {
@@ -82,8 +88,12 @@ int GwangSelect::currentRound() const {
     return today() * kRoundsPerDay + static_cast<int>(now().secondsSince(server().startOf(today())) / kRoundSeconds);
 }
 
+DateTime GwangSelect::roundEnd() const {
+    return server().startOf(today()).plusSeconds(numberInDay(currentRound()) * kRoundSeconds);
+}
+
 std::int64_t GwangSelect::secondsLeft() const {
-    return server().secondsUntil(server().startOf(today()).plusSeconds(numberInDay(currentRound()) * kRoundSeconds));
+    return server().secondsUntil(roundEnd());
 }
 
 int GwangSelect::resultOf(int round) {

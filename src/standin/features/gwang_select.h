@@ -14,11 +14,14 @@ public:
     /// Whether this round's bets are still taken, and whether the player has placed one.
     bool takesBets() const;
     bool hasBet() const;
+    /// A pick and a stake that the client offers, which the player has the star chips for.
+    bool isPayable(const Request& request) const;
 
 private:
     void sendRounds();
     void bet(const Request& request);
     int currentRound() const;
+    DateTime roundEnd() const;
     std::int64_t secondsLeft() const;
     int resultOf(int round);
 

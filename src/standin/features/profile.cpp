@@ -70,25 +70,38 @@ void Profile::rename(const Request& request) {
 }
 
 void Profile::chooseAvatar(const Request& request) {
-    const auto avatar = request.numberIn("profile", 1, kPhoto);
-    if (!avatar) return;
-    if (*avatar <= kLastFreeAvatar || *avatar == kPhoto || owns(account().avatars, *avatar)) account().avatar = *avatar;
+    const auto avatar = request.number("profile").value_or(0);
+    if (mayWearAvatar(account(), avatar)) account().avatar = static_cast<int>(avatar);
 }
 
 void Profile::chooseCardBack(const Request& request) {
-    const auto back = request.numberIn("card_back", 0, 20);
-    if (back && (*back == 0 || owns(account().cardBacks, *back))) account().cardBack = *back;
+    const auto back = request.number("card_back").value_or(-1);
+    if (mayUseCardBack(account(), back)) account().cardBack = static_cast<int>(back);
 }
 
 void Profile::chooseVoice(const Request& request) {
     const std::string voice = request.text("voice");
-    if (std::ranges::find(kVoices, voice) != kVoices.end()) account().voice = voice;
+    if (isVoice(voice)) account().voice = voice;
     send(9061, {{"voice", account().voice}});
 }
 
 void Profile::noteReview() {
     account().reviewed = true;
     send(9081, {{"review", 1}});
+}
+
+bool isVoice(std::string_view voice) {
+    return std::ranges::find(kVoices, voice) != kVoices.end();
+}
+
+bool mayWearAvatar(const Account& account, std::int64_t avatar) {
+    return (avatar >= 1 && avatar <= kLastFreeAvatar) || avatar == kPhoto ||
+           (avatar > 0 && avatar < kPhoto && owns(account.avatars, static_cast<int>(avatar)));
+}
+
+bool mayUseCardBack(const Account& account, std::int64_t back) {
+    constexpr int kLastCardBack = 20;
+    return back == 0 || (back > 0 && back <= kLastCardBack && owns(account.cardBacks, static_cast<int>(back)));
 }
 
 bool isValidNickname(std::string_view nickname) {

@@ -21,6 +21,11 @@ private:
 };
 
 bool isValidNickname(std::string_view nickname);
+bool isVoice(std::string_view voice);
+/// A free avatar, the photo, or one the player owns.
+bool mayWearAvatar(const Account& account, std::int64_t avatar);
+/// The plain back, or one the player owns.
+bool mayUseCardBack(const Account& account, std::int64_t back);
 
 /// What the login and purchase replies both tell: the wallet, the spending, and everything owned.
 Fields belongings(const Account& account, bool passIsNew = false);

@@ -63,12 +63,14 @@ Table::Table(Server& server, Jackpots& jackpots, TableScript& script, Room room,
     loadWallet();
     company_.gather(computers);
 
-    if (script.joinMidHand && computers >= 2) {
+    // Now and then the player comes upon a hand that is being played.
+    const bool midHand = script.joinMidHand.value_or(!script.quiet && random.chance(0.25f));
+    if (midHand && computers >= 2) {
         // The deal happened before the player came.
-        pause();
+        muted_ = true;
         collectAntes();
         beginDeal();
-        resume();
+        muted_ = false;
     }
     jackpots.watch(room.game);
     reply(messages::entry(state_));
@@ -128,7 +130,8 @@ void Table::collectAntes() {
 }
 
 void Table::dealCards() {
-    const std::size_t count = state_.game() == Game::TwoCard ? 2 : 3;
+    // A three-card room's re-game deals a third card too, which the client shows as its hidden one.
+    const std::size_t count = state_.room.game == Game::TwoCard ? 2 : 3;
     std::vector<int> deck(kAllCards.begin(), kAllCards.end());
     server_.random().shuffle(deck);
 
@@ -308,7 +311,6 @@ void Table::finishDeal() {
     }
     push(messages::result(state_, server_.account(), decided && isBarredFrom(state_.room, server_)));
 
-    missedResult_ = paused_;
     cleared_ = false;
     nextStep(pace::result(state_.result), [this] {
         cleared_ = true;
@@ -406,9 +408,6 @@ void Table::sendSnapshot() {
     // A client that redraws its table has closed the open-card pick for good.
     if (state_.phase == Phase::OpenCard) chooseFor(me());
     reply(messages::snapshot(state_, server_.account(), secondsLeftToShow()));
-
-    // And it may never ask for the hand after one whose result it did not see.
-    if (std::exchange(missedResult_, false)) agenda_.after(pace::kGrace, [this] { ready(); });
 }
 
 void Table::sendSeatInformation(int seat) {
@@ -430,6 +429,7 @@ void Table::forfeit() {
 }
 
 void Table::playOut() {
+    muted_ = true;
     pause();
     while (state_.moneyBefore[me()] && agenda_.skipToNext()) {
     }
@@ -449,7 +449,7 @@ void Table::loadWallet() {
 }
 
 void Table::push(const messages::Message& message) {
-    if (!paused_) reply(message);
+    if (!muted_) reply(message);
 }
 
 }  // namespace darov::standin

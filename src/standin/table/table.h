@@ -32,7 +32,7 @@ public:
     void playPair(Pair pair);
     void answerRegame(bool joins);
 
-    /// A paused client is told nothing, and catches up from a snapshot.
+    /// A paused client is still told everything, but no hand starts without it.
     void pause() { paused_ = true; }
     void resume();
     void sendSnapshot();
@@ -101,7 +101,8 @@ private:
     bool cleared_ = true;
     bool ready_ = false;
     bool paused_ = false;
-    bool missedResult_ = false;
+    /// Nothing is sent: the player is not there to hear it.
+    bool muted_ = false;
     bool evicted_ = false;
 };
 

@@ -16,15 +16,21 @@ namespace darov::standin {
 struct TableScript {
     /// The player sits in seat 0 and bets first; the computer players, in the next seats, keep quiet and call.
     static TableScript calm(int opponents) {
-        return {.playerSeat = 0, .firstSeat = 0, .computers = opponents, .quiet = true, .usualBet = Bet::Call};
+        return {.playerSeat = 0,
+                .firstSeat = 0,
+                .joinMidHand = false,
+                .computers = opponents,
+                .quiet = true,
+                .usualBet = Bet::Call};
     }
 
     // Read when the player sits down.
     std::optional<int> playerSeat;
     /// Who bets first until somebody has won.
     std::optional<int> firstSeat;
-    /// The player arrives while a hand is being dealt, and waits for the next.
-    bool joinMidHand = false;
+    /// The player arrives while a hand is being dealt, and waits for the next. Unset, chance decides, but never at a
+    /// quiet table.
+    std::optional<bool> joinMidHand;
 
     /// 1 to 4, in the seats after the player's. One who is broke or voted out is still replaced.
     std::optional<int> computers;
