@@ -73,6 +73,8 @@ constexpr double kSpinPause = 3.2;
 constexpr double kSeatFresh = 2;
 /// The deal this recently may still cross a request sent before it was seen.
 constexpr double kDealFresh = 1;
+/// How long the player's vote pop-up stays, and what the wire and a backlog of replies may add.
+constexpr double kVoteOpen = 12 + 2;
 constexpr std::array kSpinPrizes{"100000", "250000", "500000", "1000000"};
 
 struct Rule {
@@ -106,9 +108,11 @@ bool holds(const TableState& table, int seat, std::size_t cards, int card) {
                               card) > 0;
 }
 
-/// Someone sits there, or sat there a moment ago.
+/// Someone sits there, or sat there a moment ago, or the client may still be showing the table it has just left for
+/// this one.
 bool seatTaken(const Facts& facts, int seat) {
-    return facts.table->players[seat] || facts.since(facts.talk.seatLeftAt[seat]) <= kSeatFresh;
+    return facts.table->players[seat] || facts.since(facts.talk.seatLeftAt[seat]) <= kSeatFresh ||
+           facts.since(facts.talk.seatedAt) <= kSeatFresh;
 }
 
 std::int64_t amountOf(const Request& request) {
@@ -256,8 +260,12 @@ const std::vector<Rule>& rules() {
              return table->kickVotesLeft > 0 && seat && *seat != table->playerSeat && seatTaken(facts, *seat);
          }},
         {{{3080}},
-         "only while a kick vote awaits the player's vote",
-         [](const Facts& facts, const Request&) { return !facts.table || facts.tables.awaitsPlayersVote(); }},
+         "once for each vote the player was asked for, while its pop-up may show",
+         // The vote may have been counted, or its player have left, while the pop-up still shows.
+         [](const Facts& facts, const Request&) {
+             return !facts.table || facts.tables.awaitsPlayersVote() ||
+                    (facts.talk.voteAsked && facts.since(facts.talk.voteAskedAt) <= kVoteOpen);
+         }},
 
         // The wallet and the looks
         {{{7010}},
@@ -426,6 +434,7 @@ void Referee::heard(const Request& request) {
         case 1020: --talk_.logOutsDue; break;
         case 210: talk_.cardsDealt = false; break;
         case 3040: talk_.saidAt = now; break;
+        case 3080: talk_.voteAsked = false; break;
         case 3210:
             if (request.flag("join")) owesReady(1);
             break;
@@ -462,6 +471,10 @@ void Referee::heard(const Request& request) {
             talk_.resumedAt = now;
             // A seat emptied during the pause is emptied on the client's screen only now.
             for (DateTime& left : talk_.seatLeftAt) left = left >= talk_.pausedAt ? now : left;
+            // Likewise a vote asked for during it, and the pop-up of one asked for before stood still.
+            talk_.voteAskedAt = talk_.voteAskedAt >= talk_.pausedAt
+                                    ? now
+                                    : talk_.voteAskedAt.plusSeconds(now.secondsSince(talk_.pausedAt));
             break;
         }
         default: break;
@@ -528,6 +541,8 @@ void Referee::replied(int code, std::string_view reply) {
             talk_.saidAt = {};
             talk_.seatLeftAt = {};
             talk_.dealtAt = now;
+            talk_.seatedAt = now;
+            talk_.voteAsked = false;
             // A table drawn in the middle of a hand asks for the next one at once, and again as it starts.
             if (parsed(reply).value("rp", false)) owesReady(0);
             owesReady(3);
@@ -548,6 +563,10 @@ void Referee::replied(int code, std::string_view reply) {
             }
             break;
         case 3121: talk_.dealtAt = now; break;
+        case 3071:
+            talk_.voteAsked = true;
+            talk_.voteAskedAt = now;
+            break;
         case 3127: handEnded(); break;
         case 3211: {
             const TableState* table = tables_.state();

@@ -53,6 +53,11 @@ struct Conversation {
     DateTime dealtAt;
     DateTime saidAt;
     std::array<DateTime, 5> seatLeftAt{};
+    /// When the table last shown was drawn.
+    DateTime seatedAt;
+    /// The player was asked to vote, and has not.
+    bool voteAsked = false;
+    DateTime voteAskedAt;
     DateTime spunAt;
     /// A card-open round has been dealt and not yet turned over.
     bool cardsDealt = false;

@@ -10,6 +10,8 @@ enum class Moment {
     NewConnection,
     Lobby,
     Seated,
+    /// Seated a few seconds ago.
+    SeatedAWhile,
     /// After the deal of a two-card hand, on a computer player's turn.
     OthersTurn,
     /// The first turn of a two-card hand, which is the player's.
@@ -69,6 +71,11 @@ protected:
             case Moment::NewConnection: return connect();
             case Moment::Lobby: return;
             case Moment::Seated: sit("twoCard_1"); return;
+            case Moment::SeatedAWhile:
+                script() = TableScript::calm(2);
+                sit("twoCard_1");
+                pass(3);
+                return;
             case Moment::OthersTurn:
                 script().firstSeat = 1;
                 sit("twoCard_1");
@@ -252,7 +259,10 @@ INSTANTIATE_TEST_SUITE_P(
                Moment::Seated,
                3070,
                {{"seat", "0"}}},
-        Breach{"only while a kick vote awaits the player's vote", Moment::Seated, 3080, {{"vote", "True"}}},
+        Breach{"once for each vote the player was asked for, while its pop-up may show",
+               Moment::Seated,
+               3080,
+               {{"vote", "True"}}},
         Breach{"only for a mail that is in the box", Moment::Lobby, 7020, {{"i", "987654"}}},
         Breach{"an amount from 1 to what the player holds, within the vault's cap",
                Moment::Lobby,
@@ -286,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
         Breach{kAtTable, Moment::Lobby, 5020}, Breach{kAtTable, Moment::Lobby, 3050},
         Breach{"only after the client paused", Moment::Seated, 3061},
         Breach{"only while the client runs", Moment::Paused, 3060},
-        Breach{"for a taken seat 0 to 4", Moment::Seated, 3015, {{"seat", "4"}}},
+        Breach{"for a taken seat 0 to 4", Moment::SeatedAWhile, 3015, {{"seat", "4"}}},
         Breach{kPhrase, Moment::Seated, 3040, {{"num", "13"}}},
         Breach{kPhrase, Moment::PhraseSaid, 3040, {{"num", "2"}}}, Breach{kReady, Moment::ReadyLapsed, 3110},
         Breach{kReady, Moment::OthersDrew, 3110},
@@ -345,6 +355,28 @@ TEST_F(ProtocolRules, TheTableIsStillTappedAsThePlayerLeavesIt) {
     pass(3);
     tell(3015, {{"seat", "1"}});
     EXPECT_THAT(takeBreaches(), testing::ElementsAre(3015));
+}
+
+TEST_F(ProtocolRules, WhatCrossesANewTableOrACountedVoteIsTakenOnce) {
+    // A seat of the table the client still shows, tapped as the answer to its change arrives.
+    script() = TableScript::calm(2);
+    sit("twoCard_1");
+    tell(3030);
+    await(3011);
+    tell(3015, {{"seat", "4"}});
+    EXPECT_THAT(takeBreaches(), testing::IsEmpty());
+
+    // A vote counted while the client was paused, its pop-up standing still.
+    standIn->tables().proposeKick(1, 2);
+    await(3071);
+    tell(3060);
+    pass(20);
+    tell(3061);
+    pass(5);
+    tell(3080, {{"vote", "True"}});
+    EXPECT_THAT(takeBreaches(), testing::IsEmpty());
+    tell(3080, {{"vote", "True"}});
+    EXPECT_THAT(takeBreaches(), testing::ElementsAre(3080));
 }
 
 TEST_F(ProtocolRules, AVerificationAsksForALogOutAndALoginOnTheSameConnection) {

@@ -85,7 +85,8 @@ private:
         dealt_ = time;
         raisingClosed_ = false;
         cardsOpen_ = false;
-        if (deal.at("game") == "threeCard") return tell(3122, {{"card", std::to_string(cards_[1])}});
+        // A re-game has no open card, whichever game it is said to be of.
+        if (deal.at("game") == "threeCard" && !regame) return tell(3122, {{"card", std::to_string(cards_[1])}});
         beginRound(!regame, deal.at("nextSeat"));
     }
 

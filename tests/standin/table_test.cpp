@@ -150,10 +150,10 @@ TEST_F(StandInTable, ATieIsPlayedOffForTheSamePotWithTheThirdCardOfTheRoom) {
     EXPECT_EQ(seatIn(draw["cl"], 2)["draw"], false);
     EXPECT_EQ(account().threeCard, (Score{2, 4}));
 
-    // 갑오 against six points.
+    // 갑오 against six points, dealt as a three-card game with the third card.
     stack({{{2, 7, 4}, {5, 6, 10}}});
     const Json deal = start();
-    EXPECT_EQ(deal["game"], "twoCard");
+    EXPECT_EQ(deal["game"], "threeCard");
     EXPECT_EQ(deal["draw_game"], true);
     EXPECT_EQ(deal["totalGameMoney"], 75'000);
     EXPECT_EQ(deal["clients"].size(), 2);
@@ -161,6 +161,15 @@ TEST_F(StandInTable, ATieIsPlayedOffForTheSamePotWithTheThirdCardOfTheRoom) {
     playToTheEnd();
     EXPECT_EQ(account().money, kStart + 50'000);
     EXPECT_EQ(account().threeCard.wins, 3);
+
+    // Another tie, whose re-game comes as a two-card deal with no third card.
+    EXPECT_EQ(seatIn(playHand({{{1, 2, 5}, {101, 102, 6}, {7, 8, 110}}})["cl"], 1)["draw"], true);
+    stack({{{2, 7}, {5, 6}}});
+    const Json twoCards = start();
+    EXPECT_EQ(twoCards["game"], "twoCard");
+    EXPECT_EQ(twoCards["draw_game"], true);
+    EXPECT_FALSE(seatIn(twoCards["clients"], 0).contains("card3"));
+    playToTheEnd();
 }
 
 TEST_F(StandInTable, AfterFourNineWhoeverFoldedMayBuyBackIn) {

@@ -90,7 +90,7 @@ Fields seatState(const TableState& table, int seat) {
 }
 
 Fields roomState(const TableState& table) {
-    return {{"game", gameName(table.game())},
+    return {{"game", gameName(table.dealtAs())},
             {"draw_game", table.regame},
             {"st", table.playerSeat},
             {"rp", handRuns(table)},
@@ -185,7 +185,7 @@ Message deal(const TableState& table) {
         return fields;
     };
     return {3121,
-            {{"game", gameName(table.game())},
+            {{"game", gameName(table.dealtAs())},
              {"draw_game", table.regame},
              {"clients", eachDealtIn(table, cards)},
              {"totalGameMoney", pot(table.betting)},

@@ -130,8 +130,17 @@ void Table::collectAntes() {
 }
 
 void Table::dealCards() {
-    // A three-card room's re-game deals a third card too, which the client shows as its hidden one.
-    const std::size_t count = state_.room.game == Game::TwoCard ? 2 : 3;
+    std::size_t count = state_.room.game == Game::TwoCard ? 2 : 3;
+    state_.regameOfThree = false;
+    if (state_.regame && count == 3) {
+        // A three-card room's re-game comes now as a two-card deal, now as a three-card one with a third card, which
+        // the client shows as its hidden one: a server may send either. A stacked deal says which by its length.
+        const auto stacked = [&] {
+            return std::ranges::any_of(script_.deals.front(), [](const auto& cards) { return cards.size() > 2; });
+        };
+        state_.regameOfThree = script_.deals.empty() ? server_.random().chance(0.5f) : stacked();
+        if (!state_.regameOfThree) count = 2;
+    }
     std::vector<int> deck(kAllCards.begin(), kAllCards.end());
     server_.random().shuffle(deck);
 

@@ -82,6 +82,8 @@ struct TableState {
     Phase phase = Phase::Waiting;
     /// The pot has been carried over: a re-game is being played, or waited for.
     bool regame = false;
+    /// A three-card room's re-game dealt with a third card, and said to be of the three-card game.
+    bool regameOfThree = false;
     /// The seat of the one real player.
     int playerSeat = 0;
     int kickVotesLeft = 3;
@@ -95,6 +97,8 @@ struct TableState {
     Result result;
 
     Game game() const { return regame ? Game::TwoCard : room.game; }
+    /// The game that the deal is said to be of.
+    Game dealtAs() const { return regameOfThree ? Game::ThreeCard : game(); }
     Money money(int seat) const { return betting.seats[seat].money; }
     bool live(int seat) const { return betting.seats[seat].live; }
     bool isComputer(int seat) const { return players[seat] && seat != playerSeat; }
