@@ -8,11 +8,6 @@
 namespace darov {
 namespace {
 
-/// No reply names the rewards, so these must match what the server posts.
-constexpr std::array<const char*, kAttendDays> kRewards{
-    "100만금", "스타칩 30개", "300만금", "룰렛 이용권 1개", "500만금", "스타칩 100개", "다이아 10개",
-};
-
 constexpr Vec2 kTile{196, 200};
 constexpr float kGap = 12;
 
@@ -25,10 +20,8 @@ AttendDayView addDay(const Ref<Node>& board, int day, Vec2 position, Vec2 size) 
 
     if (day == kAttendDays)
         effects::addRays(tile->add().sized(size.x - 8, size.y - 100).clipping(), 340).tinted(palette::kGold);
-    tile->add<Sprite>(fmt::format("check_img_reward_{}", day)).at(0, -2);
-    tile->add<Label>(kRewards[static_cast<std::size_t>(day - 1)], style::ink(22, Align::Center, Font::Bold))
-        .at(0, 28 - top)
-        .sized(size.x - 20, 0);
+    // No reply names a day's reward: the present stands for whatever the server grants.
+    tile->add<Sprite>(day == kAttendDays ? "check_img_present_big" : "check_img_present").at(0, -16);
     view.daycover_gameobj = tile->add<Sprite>("rounded_white").sized(size - 2.f).tinted(rgb(0x3c2410, 0.4f)).hidden();
     view.glow = tile->add<Sprite>("frame_glow").sized(size + 18.f).hidden();
     oscillate(view.glow, Property::Opacity, 0.55f, 1, 1.4f);
@@ -61,9 +54,7 @@ AttendView buildAttendBoard(const Ref<PopUpLayer>& popUps) {
         view.days[static_cast<std::size_t>(index)] = addDay(body, index + 1, Vec2{-336, 126} + cell * pitch, kTile);
     }
     view.days.back() = addDay(body, kAttendDays, {312, 20}, {244, 2 * kTile.y + kGap});
-    body->add<Label>("매일 접속하고 선물을 받으세요. 오늘의 선물은 [d80000]수신함[-]에 넣어 드렸습니다.",
-                     style::ink(23))
-        .at(0, -226);
+    body->add<Label>("매일 접속하고 선물을 받으세요.", style::ink(23)).at(0, -226);
     return view;
 }
 

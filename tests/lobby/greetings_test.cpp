@@ -86,6 +86,9 @@ TEST_F(Arrival, TheBoardStampsUpToTodayAndSurvivesAnyDay) {
         const auto isStamp = [](const SeenNode& seen) { return seen.sprite == "check_img_stamp"; };
         EXPECT_EQ(std::ranges::count_if(drive().visibleNodes(), isStamp), stamps) << day;
         EXPECT_TRUE(shows("7일차 (연속)"));
+        // The server grants each day's reward, and no reply names it.
+        for (const char* reward : {"100만금", "300만금", "스타칩", "룰렛 이용권", "다이아", "넣어 드렸습니다"})
+            EXPECT_FALSE(shows(reward)) << reward;
         tap("CloseAttendPopUp");
         EXPECT_EQ(User::Instance().attend, 0);
     }

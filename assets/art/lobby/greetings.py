@@ -1,8 +1,8 @@
 """The attendance board and the pictures of the pop-ups that greet a player."""
 
 from motifs import (GILT, GLOSS, OUTLINE, RUBY, SERIF, SILVER, STEEL, around, blossom, box_path, circle, coin, coin_pile,
-                    coin_stack, diamond, disc_path, drawing, fade, glow, line, mirrored, path, place, rect, shadowed,
-                    solid, sparkle, star_chip, star_path)
+                    coin_stack, disc_path, drawing, fade, glow, line, mirrored, path, place, rect, shadowed, solid,
+                    sparkle, star_path)
 from svg import text
 
 VERMILION = "#d01c14"
@@ -29,19 +29,6 @@ def pouch():
             + coin_stack(38, 35, 14, 4) + coin(-36, 32, 13, -15) + sparkle(32, -26, 9))
 
 
-def ticket():
-    colors = ("#e0301f", "#fff3d0", "#2479de", "#fff3d0", "#2fae48", "#fff3d0")
-    wheel = "".join(place(0, 0, path("M0 0V-19A19 19 0 0 1 16.5-9.5Z", color, OUTLINE, .8), turn=60 * index)
-                    for index, color in enumerate(colors))
-    return place(0, 0, solid("M-50-28H50V-8a8 8 0 0 0 0 16V28H-50V8a8 8 0 0 0 0-16Z", GILT)
-                 + line("M20-24V24", "#8a4f08", 1.6, stroke_dasharray="3 4") + path(star_path(31, 0, 8), "#b42018")
-                 + place(-12, 0, circle(0, 0, 21.5, "#7a4208") + wheel + circle(0, 0, 4, GILT, OUTLINE, 1)), turn=-12)
-
-
-def chips(*places):
-    return "".join(star_chip(x, y, radius) for x, y, radius in places)
-
-
 def vault():
     bolts = around(4, circle(40, 40, 3, SILVER, OUTLINE, .8))
     wheel = (solid(disc_path(0, 0, 25), GILT) + circle(0, 0, 17, STEEL, OUTLINE)
@@ -52,12 +39,16 @@ def vault():
             + coin(-54, 54, 16, -12))
 
 
-def gift():
+def present():
+    """A box in red silk with a gold ribbon, 150 across, about the origin."""
     loop = solid("M0-34C-20-78-64-66-50-44Q-40-32 0-34Z", GILT) + path("M-10-39C-24-58-44-58-38-47Q-30-40-10-39Z", "#9c5a08")
     return (mirrored(0, loop) + solid(box_path(-56, -12, 112, 82, 5), RUBY, depth=3)
             + solid(box_path(-64, -36, 128, 28, 5), RUBY, depth=3) + solid(box_path(-12, -36, 24, 106, 2), GILT, weight=2)
-            + solid(box_path(-13, -47, 26, 17, 7), GILT) + mirrored(0, blossom(34, 30, 11) + sparkle(84, -34, 10))
-            + coin_pile(-78, 48, 66) + coin_pile(80, 48, 66))
+            + solid(box_path(-13, -47, 26, 17, 7), GILT) + mirrored(0, blossom(34, 30, 11)))
+
+
+def gift():
+    return present() + mirrored(0, sparkle(84, -34, 10)) + coin_pile(-78, 48, 66) + coin_pile(80, 48, 66)
 
 
 def centred(width, height, body, scale=1):
@@ -68,12 +59,9 @@ def pictures():
     yield "check_img_panal1_off", header(fade("#ecdcb8", "#d6bf90"), "#c9ab70")
     yield "check_img_panal1_on", header(fade("#ffe98a", "#f5a81c"), "#a86a10")
     yield "check_img_stamp", stamp()
-    rewards = (coin_stack(-14, 22, 24, 3) + coin(18, 6, 24, 12), chips((-16, 4, 27), (18, -2, 29)), coin_pile(0, 0, 92),
-               ticket(), pouch(), chips((-16, -18, 24), (18, -18, 24), (-34, 14, 24), (34, 14, 24), (0, 12, 28)))
-    for day, reward in enumerate(rewards, 1):
-        yield f"check_img_reward_{day}", centred(140, 112, reward)
-    gems = diamond(-62, 44, 68) + diamond(62, 44, 68) + diamond(0, -4, 156) + sparkle(66, -58, 14)
-    yield "check_img_reward_7", centred(220, 190, gems)
+    # The server chooses each day's reward, so the board shows a wrapped present and no prize.
+    yield "check_img_present", centred(140, 112, present(), .62)
+    yield "check_img_present_big", centred(220, 190, present() + mirrored(0, sparkle(70, -58, 14)), 1.05)
     yield "main_img_freecharge", centred(180, 170, glow(0, 0, 52, opacity=.5) + pouch(), 1.5)
     yield "main_img_vault", centred(180, 180, vault(), 1.1)
     yield "main_img_comeback", centred(300, 210, gift(), 1.2)
