@@ -248,7 +248,9 @@ const std::vector<Rule>& rules() {
          "only while a re-game join is offered to the player",
          [](const Facts& facts, const Request&) {
              const TableState* table = facts.table;
-             return table && table->regame && table->phase == Phase::Waiting &&
+             // The question may still show as the player leaves.
+             if (!table) return facts.leaving();
+             return table->regame && table->phase == Phase::Waiting &&
                     table->result.seats[table->playerSeat].regameFee > 0;
          }},
         {{{3070}},

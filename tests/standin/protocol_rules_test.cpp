@@ -348,6 +348,7 @@ TEST_F(ProtocolRules, TheTableIsStillTappedAsThePlayerLeavesIt) {
     tell(3070, {{"seat", "1"}});
     tell(3015, {{"seat", "1"}});
     tell(3040, {{"num", "3"}});
+    tell(3210, {{"join", "False"}});
     // The drawing of a table that the leave crossed on its way.
     tell(3110);
     EXPECT_THAT(takeBreaches(), testing::IsEmpty());
