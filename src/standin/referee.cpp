@@ -95,10 +95,12 @@ bool mayBet(const Betting& betting, Bet bet) {
     return bet == Bet::Half && !stayedIn && bettor.raises < (betting.firstRound ? 1 : 2);
 }
 
-/// The player plays in a hand that the client has seen dealt.
+/// The player plays in a hand that the client has seen dealt, and that no snapshot has shown over (room state 5, which
+/// the client takes as between hands).
 bool playsOn(const Facts& facts) {
     const TableState* table = facts.table;
-    return table && table->phase != Phase::Waiting && table->live(facts.me()) &&
+    const bool shownOver = table && table->phase == Phase::Showdown && facts.talk.snapshotAt > facts.talk.dealtAt;
+    return table && table->phase != Phase::Waiting && !shownOver && table->live(facts.me()) &&
            facts.since(facts.talk.dealtAt) > kDealFresh;
 }
 
@@ -557,6 +559,7 @@ void Referee::replied(int code, std::string_view reply) {
             }
             break;
         case 3051:
+            talk_.snapshotAt = now;
             // Any state but between hands ends its drawing with a ready; between hands, it ends an end being shown.
             if (parsed(reply).value("rs", 0) != 0) {
                 owesReady(0);

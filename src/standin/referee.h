@@ -51,6 +51,7 @@ struct Conversation {
     DateTime pausedAt;
     DateTime resumedAt;
     DateTime dealtAt;
+    DateTime snapshotAt;
     DateTime saidAt;
     std::array<DateTime, 5> seatLeftAt{};
     /// When the table last shown was drawn.

@@ -380,6 +380,27 @@ TEST_F(ProtocolRules, WhatCrossesANewTableOrACountedVoteIsTakenOnce) {
     EXPECT_THAT(takeBreaches(), testing::ElementsAre(3080));
 }
 
+TEST_F(ProtocolRules, AHandWhoseBetsAreOverIsBetweenHands) {
+    script() = TableScript::calm(2);
+    sit("twoCard_1");
+    start();
+    // Through both rounds, until the last bet has been made.
+    while (table().phase != Phase::LastBets || table().betting.turn != kNobody) {
+        if (table().betting.turn == table().playerSeat) {
+            bet(closestLegal(table().betting, Bet::Call).value_or(Bet::Half));
+        } else {
+            ASSERT_FALSE(next().is_null());
+        }
+    }
+    for (int step = 0; step < 100 && table().phase != Phase::Showdown; ++step) pass(0.05);
+    ASSERT_EQ(table().phase, Phase::Showdown);
+    // A snapshot now says room state 5, which the client treats as between hands.
+    tell(3050);
+    await(3051);
+    tell(3030);
+    EXPECT_THAT(takeBreaches(), testing::IsEmpty());
+}
+
 TEST_F(ProtocolRules, AVerificationAsksForALogOutAndALoginOnTheSameConnection) {
     standIn->push(R"({"code":1016})");
     tell(1020);
