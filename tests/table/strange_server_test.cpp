@@ -139,6 +139,21 @@ TEST_F(StrangeServer, UnknownNumbersFallBackAndOthersCardsStayHidden) {
     EXPECT_EQ(room().users[0]->cardNum, (std::array{0, 0, 0}));
 }
 
+TEST_F(StrangeServer, APauseThatAHandEndsBehindAsksForOneHandAfterIt) {
+    deal();
+    untilMyTurn();
+    peer.clear();
+    // The pause clears the table and asks for the next hand; the end that reaches the socket meanwhile, and that the
+    // snapshot after the resume cuts short, asks for none of its own.
+    drive().pause();
+    result("1,2");
+    drive().resume();
+    drive().wait(0.5);
+    snapshot(kRoomIdle, kNoSeat);
+    drive().wait(6);
+    EXPECT_EQ(peer.requests(3110).size(), 1);
+}
+
 TEST_F(StrangeServer, ThePlayerWaitsAloneUntilSomebodyComes) {
     say(R"({"code":3014,"seat":0,"vote_count":1})");
     EXPECT_TRUE(visible("waiting2") && visible("kickButton") && !visible("userObj0"));

@@ -126,11 +126,14 @@ Sequence HandEnd::linger() {
 void HandEnd::initGame() {
     table.clearHand();
     table.regame.declineOpenOffer();
+    // A table that a pause has cleared already has asked for the next hand: an end that it cut short, or that a
+    // snapshot cuts short after the resume, asks for no second one.
+    const bool asked = table.leaving.readyPending();
     if (room.winnerSeat != kNoSeat) {
         table.pot.clear();
         for (const SeatView& slot : table.view.slots) slot.clearStake();
-        table.leaving.sendReadyAfter(1);
-    } else if (my.isNextDrawJoin) {
+        if (!asked) table.leaving.sendReadyAfter(1);
+    } else if (my.isNextDrawJoin && !asked) {
         table.leaving.sendReadyAfter(3);
     }
 }

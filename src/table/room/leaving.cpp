@@ -34,6 +34,10 @@ void Leaving::sendReadyAfter(float seconds) {
     if (my.isGameRoom) after(kSendReady, seconds, [this] { sendReady(); });
 }
 
+bool Leaving::readyPending() const {
+    return running(kSendReady);
+}
+
 void Leaving::sendReady() {
     // A player on the way out asks for no further hand here, also while the answer is on its way. A refused change
     // of tables ends that way out, and the ready request is owed then.

@@ -14,6 +14,7 @@ public:
     /// Asks for the next hand, or leaves when the player can no longer play.
     void sendReady();
     void sendReadyAfter(float seconds);
+    bool readyPending() const;
 
     /// Asks to leave, once a table: only a refused change of tables takes that back.
     void leave();
