@@ -131,8 +131,9 @@ const Label::Layout& Label::layout() const {
     return *layout_;
 }
 
-std::vector<Vec2> Label::pixelPens(float pixel) const {
+const std::vector<Vec2>& Label::pixelPens(float pixel) const {
     const Layout& laid = layout();
+    if (laid.pensPixel == pixel) return laid.pixelPens;
     const float perEm = laid.fontSize / pixel;
     std::vector<Vec2> pens;
     pens.reserve(laid.letters.size());
@@ -155,7 +156,9 @@ std::vector<Vec2> Label::pixelPens(float pixel) const {
             pens.push_back({pen * pixel, letters[i].pen.y});
         }
     }
-    return pens;
+    layout_->pensPixel = pixel;
+    layout_->pixelPens = std::move(pens);
+    return layout_->pixelPens;
 }
 
 float widthInEms(std::string_view text, Font font) {
@@ -178,26 +181,22 @@ void Label::draw(Canvas& canvas, const Transform& toWindow, Color inherited) con
     const Layout& laid = layout();
     const Transform fromTopLeft = evenly(toWindow) * Transform{.origin = bounds().at({0, 1})};
     const Lettering face = canvas.lettering(fromTopLeft, laid.fontSize, 0);
-    std::vector<Vec2> pens;
-    if (face.snapped) {
-        pens = pixelPens(face.zoom);
-    } else {
-        for (const Letter& letter : laid.letters) pens.push_back(letter.pen);
-    }
+    const std::vector<Vec2>* snapped = face.snapped ? &pixelPens(face.zoom) : nullptr;
+    const auto penOf = [&](std::size_t i) { return snapped ? (*snapped)[i] : laid.letters[i].pen; };
     const auto drawn = [&](std::size_t i) { return laid.letters[i].glyph.character > ' '; };
     if (style_.outline > 0) {
         const Lettering rim =
             canvas.lettering(fromTopLeft, laid.fontSize, style_.outline * laid.fontSize / style_.size);
         const Paint paint{style_.outlineColor.withAlpha(style_.outlineColor.a * color.a) * inherited};
-        for (std::size_t i = 0; i < pens.size(); ++i) {
-            if (drawn(i)) canvas.drawGlyph(rim, laid.letters[i].glyph, pens[i], paint);
+        for (std::size_t i = 0; i < laid.letters.size(); ++i) {
+            if (drawn(i)) canvas.drawGlyph(rim, laid.letters[i].glyph, penOf(i), paint);
         }
     }
-    for (std::size_t i = 0; i < pens.size(); ++i) {
+    for (std::size_t i = 0; i < laid.letters.size(); ++i) {
         if (!drawn(i)) continue;
         const Letter& letter = laid.letters[i];
         const Color own = letter.color ? letter.color->withAlpha(letter.color->a * color.a) : color;
-        canvas.drawGlyph(face, letter.glyph, pens[i], {own * inherited, additive});
+        canvas.drawGlyph(face, letter.glyph, penOf(i), {own * inherited, additive});
     }
 }
 

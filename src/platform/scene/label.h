@@ -71,11 +71,14 @@ private:
         Vec2 extent{0};
         float fontSize = 0;
         Vec2 room{0};
+        /// The last pixelPens(), kept because labels are drawn every frame and the window's scale seldom changes.
+        float pensPixel = 0;
+        std::vector<Vec2> pixelPens;
     };
 
     const Layout& layout() const;
     /// Pens on whole window pixels, a whole number apart for letters of one width, so the gaps between them are even.
-    std::vector<Vec2> pixelPens(float pixel) const;
+    const std::vector<Vec2>& pixelPens(float pixel) const;
 
     std::string text_;
     TextStyle style_;
