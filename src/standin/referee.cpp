@@ -466,19 +466,17 @@ void Referee::heard(const Request& request) {
         case 3061: {
             talk_.paused = false;
             // The client's clock stood still, also for what it was told while paused.
+            const auto stood = [&](DateTime since) { return now.secondsSince(std::max(talk_.pausedAt, since)); };
             for (ReadyDue& ready : talk_.readies) {
-                const double stood = now.secondsSince(std::max(talk_.pausedAt, ready.granted));
-                ready.lapses = ready.lapses.plusSeconds(stood);
-                ready.shownUntil = ready.shownUntil.plusSeconds(stood);
+                ready.lapses = ready.lapses.plusSeconds(stood(ready.granted));
+                ready.shownUntil = ready.shownUntil.plusSeconds(stood(ready.granted));
             }
             if (!tables_.state()) talk_.leavingUntil = now.plusSeconds(kSceneChange);
             talk_.resumedAt = now;
             // A seat emptied during the pause is emptied on the client's screen only now.
             for (DateTime& left : talk_.seatLeftAt) left = left >= talk_.pausedAt ? now : left;
-            // Likewise a vote asked for during it, and the pop-up of one asked for before stood still.
-            talk_.voteAskedAt = talk_.voteAskedAt >= talk_.pausedAt
-                                    ? now
-                                    : talk_.voteAskedAt.plusSeconds(now.secondsSince(talk_.pausedAt));
+            // Likewise the pop-up of a vote, asked for before the pause or during it.
+            talk_.voteAskedAt = talk_.voteAskedAt.plusSeconds(stood(talk_.voteAskedAt));
             break;
         }
         default: break;
