@@ -397,6 +397,7 @@ Referee::Referee(Server& server, const Tables& tables, const Shop& shop, const G
 
 bool Referee::admits(const Request& request) {
     const Facts facts{server_, talk_, tables_.state(), tables_, shop_, gwangSelect_};
+    if (request.code == 0 && std::exchange(talk_.tableUnseen, false)) tableShown();
     // The client's clock stands still while it is paused.
     if (!talk_.paused) {
         std::erase_if(talk_.readies, [&](const ReadyDue& ready) { return facts.since(ready.lapses) > 0; });
@@ -483,6 +484,18 @@ void Referee::heard(const Request& request) {
     }
 }
 
+void Referee::tableShown() {
+    // A client paused away from a table says nothing of it, and draws a table it was sent only once it runs again.
+    const DateTime since = std::max(talk_.seatedAt, talk_.resumedAt);
+    const double waited = server_.now().secondsSince(since);
+    if (waited <= 0) return;
+    for (ReadyDue& ready : talk_.readies) {
+        if (ready.granted < talk_.seatedAt) continue;
+        ready.lapses = ready.lapses.plusSeconds(waited);
+        ready.shownUntil = ready.shownUntil.plusSeconds(waited);
+    }
+}
+
 bool Referee::cutShort() {
     const DateTime now = server_.now();
     const auto shown =
@@ -544,6 +557,7 @@ void Referee::replied(int code, std::string_view reply) {
             talk_.seatLeftAt = {};
             talk_.dealtAt = now;
             talk_.seatedAt = now;
+            talk_.tableUnseen = true;
             talk_.voteAsked = false;
             // A table drawn in the middle of a hand asks for the next one at once, and again as it starts.
             if (parsed(reply).value("rp", false)) owesReady(0);

@@ -56,6 +56,8 @@ struct Conversation {
     std::array<DateTime, 5> seatLeftAt{};
     /// When the table last shown was drawn.
     DateTime seatedAt;
+    /// The client has not yet started the table it was last sent: its start begins with a keep-alive.
+    bool tableUnseen = false;
     /// The player was asked to vote, and has not.
     bool voteAsked = false;
     DateTime voteAskedAt;
@@ -92,6 +94,8 @@ private:
     void owesReady(double seconds, double shown = 0);
     void handEnded();
     void setReadyAfterPause(double seconds);
+    /// The client has started the table it was sent: what it owes for the drawing is counted from now.
+    void tableShown();
     /// The client stops showing a hand's end, if it was; true if so.
     bool cutShort();
 

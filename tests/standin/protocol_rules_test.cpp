@@ -426,6 +426,19 @@ TEST_F(ProtocolRules, APauseOwesNoSecondReadyForTheEndItCutShortAndStopsTheClock
     EXPECT_THAT(takeBreaches(), testing::ElementsAre(3110));
 }
 
+TEST_F(ProtocolRules, ATableSentToAClientPausedOnItsWayIsDrawnOnlyWhenItRunsAgain) {
+    script() = TableScript::calm(2);
+    sit("twoCard_1");
+    // Paused before the table's scene began, where no pause is told: it starts with a keep-alive once it runs.
+    pass(40);
+    tell(0);
+    pass(3);
+    tell(3110);
+    EXPECT_THAT(takeBreaches(), testing::IsEmpty());
+    tell(3110);
+    EXPECT_THAT(takeBreaches(), testing::ElementsAre(3110));
+}
+
 TEST_F(ProtocolRules, AReadyOrALeaveThatCrossesAChangeOfTablesIsTakenWhereThePlayerSits) {
     script() = TableScript::calm(2);
     // The old table's ready, then the new table's: that one starts a hand.
