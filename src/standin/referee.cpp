@@ -21,6 +21,9 @@
 namespace darov::standin {
 namespace {
 
+/// What a resumed client takes to read the replies that came while it was paused.
+constexpr double kBacklog = 2;
+
 /// What a rule may look at.
 struct Facts {
     Server& server;
@@ -35,9 +38,19 @@ struct Facts {
     double since(DateTime time) const { return server.now().secondsSince(time); }
     int me() const { return table->playerSeat; }
     bool myTurn() const { return table && table->betting.turn == me(); }
+    /// The player's turn was told while the client was paused, and the client may still be reading it from its
+    /// backlog: a bet for it crosses what came after.
+    const Betting* backlogTurn() const;
     /// The player has just left, and the client may not have seen it yet.
     bool leaving() const { return !table && server.now() <= talk.leavingUntil; }
 };
+
+const Betting* Facts::backlogTurn() const {
+    const bool toldWhilePaused = talk.turnToldAt >= talk.pausedAt && talk.turnToldAt <= talk.resumedAt;
+    if (!talk.turnTold || !toldWhilePaused || talk.paused || since(talk.resumedAt) > kBacklog || myTurn())
+        return nullptr;
+    return &*talk.turnTold;
+}
 
 using Holds = bool (*)(const Facts&, const Request&);
 
@@ -241,10 +254,11 @@ const std::vector<Rule>& rules() {
                     holds(*facts.table, facts.me(), 3, second);
          }},
         {betCodes(), "only on the player's own turn, once",
-         [](const Facts& facts, const Request&) { return facts.myTurn(); }},
+         [](const Facts& facts, const Request&) { return facts.myTurn() || facts.backlogTurn(); }},
         {betCodes(), "only a choice that is open at that turn, or a reserved half",
          [](const Facts& facts, const Request& request) {
-             return mayBet(facts.table->betting, static_cast<Bet>(request.code - kFirstBet));
+             const Betting* told = facts.backlogTurn();
+             return mayBet(told ? *told : facts.table->betting, static_cast<Bet>(request.code - kFirstBet));
          }},
         {{{3210}},
          "only while a re-game join is offered to the player",
@@ -387,9 +401,6 @@ nlohmann::json parsed(std::string_view reply) {
 constexpr double kReadySlack = 5;
 /// From the leave's answer until the client's scene has changed, and a little more.
 constexpr double kSceneChange = 0.6 + 2;
-/// What a resumed client takes to read the replies that came while it was paused.
-constexpr double kBacklog = 2;
-
 }  // namespace
 
 Referee::Referee(Server& server, const Tables& tables, const Shop& shop, const GwangSelect& gwangSelect)
@@ -408,6 +419,8 @@ bool Referee::admits(const Request& request) {
     });
     ++talk_.unanswered[request.code];
     if (broken == rules().end()) {
+        // A bet for a turn long over answers that turn alone.
+        if (request.code >= kFirstBet && request.code < kFirstBet + kBets && !facts.myTurn()) talk_.turnTold.reset();
         heard(request);
         return true;
     }
@@ -531,6 +544,10 @@ void Referee::handEnded() {
 
 void Referee::replied(int code, std::string_view reply) {
     const DateTime now = server_.now();
+    if (const TableState* table = tables_.state(); table && table->betting.turn == table->playerSeat) {
+        talk_.turnTold = table->betting;
+        talk_.turnToldAt = now;
+    }
     switch (code) {
         case 1007: talk_.mayLogIn = true; break;
         case 1016:

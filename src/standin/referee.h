@@ -2,12 +2,14 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/host/date_time.h"
 #include "standin/request.h"
+#include "standin/table/betting.h"
 
 namespace darov::standin {
 
@@ -58,6 +60,9 @@ struct Conversation {
     DateTime seatedAt;
     /// The client has not yet started the table it was last sent: its start begins with a keep-alive.
     bool tableUnseen = false;
+    /// The player's turn as the client was last told of it, and when.
+    std::optional<Betting> turnTold;
+    DateTime turnToldAt;
     /// The player was asked to vote, and has not.
     bool voteAsked = false;
     DateTime voteAskedAt;

@@ -426,6 +426,24 @@ TEST_F(ProtocolRules, APauseOwesNoSecondReadyForTheEndItCutShortAndStopsTheClock
     EXPECT_THAT(takeBreaches(), testing::ElementsAre(3110));
 }
 
+TEST_F(ProtocolRules, ATurnThatPassedDuringAPauseIsAnsweredOnceAsTheClientReadsOfIt) {
+    script() = TableScript::calm(2);
+    script().firstSeat = 1;
+    sit("twoCard_1");
+    start();
+    tell(3060);
+    // The player's turn comes and goes by its time-out, which folds them.
+    while (table().live(table().playerSeat)) ASSERT_FALSE(next().is_null());
+    pass(5);
+    tell(3061);
+    pass(0.1);
+    tell(3204);
+    EXPECT_THAT(takeBreaches(), testing::IsEmpty());
+    EXPECT_FALSE(table().live(table().playerSeat));
+    tell(3204);
+    EXPECT_THAT(takeBreaches(), testing::ElementsAre(3204));
+}
+
 TEST_F(ProtocolRules, ATableSentToAClientPausedOnItsWayIsDrawnOnlyWhenItRunsAgain) {
     script() = TableScript::calm(2);
     sit("twoCard_1");
