@@ -471,6 +471,8 @@ void Referee::heard(const Request& request) {
             if (talk_.changedWhilePaused && now.secondsSince(talk_.resumedAt) < kBacklog) {
                 delay = std::max(delay, talk_.readyAfterPauseBefore);
             }
+            // Nor has it seen a hand's end that went out as it paused.
+            if (talk_.readyAfterPauseSetAt == now) delay = std::max(delay, talk_.readyAfterPauseLast);
             talk_.changedWhilePaused = false;
             talk_.paused = true;
             talk_.pausedAt = now;
@@ -523,6 +525,8 @@ void Referee::setReadyAfterPause(double seconds) {
         talk_.readyAfterPauseBefore = talk_.readyAfterPause;
         talk_.changedWhilePaused = true;
     }
+    talk_.readyAfterPauseLast = talk_.readyAfterPause;
+    talk_.readyAfterPauseSetAt = server_.now();
     talk_.readyAfterPause = seconds;
 }
 

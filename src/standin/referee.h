@@ -49,6 +49,9 @@ struct Conversation {
     /// resumes, one a frame.
     double readyAfterPauseBefore = 1;
     bool changedWhilePaused = false;
+    /// What it was before the last reply that changed it, and when that went out.
+    double readyAfterPauseLast = 1;
+    DateTime readyAfterPauseSetAt;
     bool paused = false;
     DateTime pausedAt;
     DateTime resumedAt;

@@ -444,6 +444,19 @@ TEST_F(ProtocolRules, ATurnThatPassedDuringAPauseIsAnsweredOnceAsTheClientReadsO
     EXPECT_THAT(takeBreaches(), testing::ElementsAre(3204));
 }
 
+TEST_F(ProtocolRules, APauseSentAsAHandEndedIsJudgedByTheEndBefore) {
+    arrange(Moment::OthersDrew);
+    // A draw that the player is not in asks for nothing, but the client paused before it could read of it.
+    tell(3060);
+    pass(0.5);
+    tell(3061);
+    pass(1);
+    tell(3110);
+    EXPECT_THAT(takeBreaches(), testing::IsEmpty());
+    tell(3110);
+    EXPECT_THAT(takeBreaches(), testing::ElementsAre(3110));
+}
+
 TEST_F(ProtocolRules, ATableSentToAClientPausedOnItsWayIsDrawnOnlyWhenItRunsAgain) {
     script() = TableScript::calm(2);
     sit("twoCard_1");
