@@ -69,7 +69,7 @@ Sequence GameManager::sendZero() {
 }
 
 void GameManager::onPause() {
-    table_->handEnd.cutShort();
+    table_->handEnd.pause();
     send(MakeCode::RequestStopJson());
 }
 

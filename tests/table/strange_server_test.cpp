@@ -140,18 +140,21 @@ TEST_F(StrangeServer, UnknownNumbersFallBackAndOthersCardsStayHidden) {
 }
 
 TEST_F(StrangeServer, APauseThatAHandEndsBehindAsksForOneHandAfterIt) {
-    deal();
-    untilMyTurn();
-    peer.clear();
-    // The pause clears the table and asks for the next hand; the end that reaches the socket meanwhile, and that the
-    // snapshot after the resume cuts short, asks for none of its own.
-    drive().pause();
-    result("1,2");
-    drive().resume();
-    drive().wait(0.5);
-    snapshot(kRoomIdle, kNoSeat);
-    drive().wait(6);
-    EXPECT_EQ(peer.requests(3110).size(), 1);
+    // The snapshot comes before the pause's ready has gone out, or after.
+    for (const double snapshotAfter : {0.5, 1.5}) {
+        deal();
+        untilMyTurn();
+        peer.clear();
+        // The pause clears the table and asks for the next hand; the end that reaches the socket meanwhile, and that
+        // the snapshot after the resume cuts short, asks for none of its own.
+        drive().pause();
+        result("1,2");
+        drive().resume();
+        drive().wait(snapshotAfter);
+        snapshot(kRoomIdle, kNoSeat);
+        drive().wait(6);
+        EXPECT_EQ(peer.requests(3110).size(), 1) << "a snapshot " << snapshotAfter << " s after the resume";
+    }
 }
 
 TEST_F(StrangeServer, ThePlayerWaitsAloneUntilSomebodyComes) {

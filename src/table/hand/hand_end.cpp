@@ -127,8 +127,8 @@ void HandEnd::initGame() {
     table.clearHand();
     table.regame.declineOpenOffer();
     // A table that a pause has cleared already has asked for the next hand: an end that it cut short, or that a
-    // snapshot cuts short after the resume, asks for no second one.
-    const bool asked = table.leaving.readyPending();
+    // snapshot cuts short after the resume, asks for no second one, also once that one has gone out.
+    const bool asked = table.leaving.readyPending() || isReadyAskedByPause_;
     if (room.winnerSeat != kNoSeat) {
         table.pot.clear();
         for (const SeatView& slot : table.view.slots) slot.clearStake();
@@ -148,6 +148,11 @@ void HandEnd::cutShort() {
     table.leaving.leaveIfDue();
 }
 
+void HandEnd::pause() {
+    cutShort();
+    isReadyAskedByPause_ = table.leaving.readyPending();
+}
+
 void HandEnd::roomRedrawn() {
     // One that the next hand has overtaken leaves what it owed to that hand's end.
     if (!isBetweenHands(room)) {
@@ -155,6 +160,7 @@ void HandEnd::roomRedrawn() {
     } else if (isResultOwed_) {
         cutShort();
     }
+    isReadyAskedByPause_ = false;
 }
 
 void HandEnd::close() {

@@ -18,6 +18,7 @@ public:
     void initGame();
     /// The same when a pause cuts the display short; a result's owed departures are made all the same.
     void cutShort();
+    void pause();
     /// Before a snapshot redraws the table: a result still shown between hands is cut short.
     void roomRedrawn();
 
@@ -37,6 +38,8 @@ private:
     int rechargeCount_;
     /// From the result's arrival to its closing steps.
     bool isResultOwed_ = false;
+    /// The last pause's clearing asked for the next hand, until the snapshot after the resume.
+    bool isReadyAskedByPause_ = false;
 };
 
 }  // namespace darov::table
