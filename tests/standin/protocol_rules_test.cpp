@@ -34,6 +34,8 @@ enum class Moment {
     OthersDrew,
     /// The table's drawing has asked for no ready for a while.
     ReadyLapsed,
+    /// Likewise, by the clock of a table that started late, held up by a pause as it loaded.
+    ReadyLapsedAfterALateStart,
     VoteAsked,
     PhraseSaid,
     CardsDealt,
@@ -132,6 +134,12 @@ protected:
                 return;
             case Moment::ReadyLapsed:
                 sit("twoCard_1");
+                pass(9);
+                return;
+            case Moment::ReadyLapsedAfterALateStart:
+                sit("twoCard_1");
+                pass(40);
+                tell(0);
                 pass(9);
                 return;
             case Moment::VoteAsked:
@@ -299,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
         Breach{"for a taken seat 0 to 4", Moment::SeatedAWhile, 3015, {{"seat", "4"}}},
         Breach{kPhrase, Moment::Seated, 3040, {{"num", "13"}}},
         Breach{kPhrase, Moment::PhraseSaid, 3040, {{"num", "2"}}}, Breach{kReady, Moment::ReadyLapsed, 3110},
-        Breach{kReady, Moment::OthersDrew, 3110},
+        Breach{kReady, Moment::ReadyLapsedAfterALateStart, 3110}, Breach{kReady, Moment::OthersDrew, 3110},
         Breach{"one of the player's first two cards", Moment::OpenCardPick, 3122, {{"card", "3"}}},
         Breach{kPair, Moment::FinalPair, 3126, {{"card1", "1"}, {"card2", "1"}}},
         Breach{kPair, Moment::FinalPair, 3126, {{"card1", "1"}, {"card2", "4"}}},

@@ -197,6 +197,19 @@ TEST_F(Leaving, AReadyRequestGoesOutAsItComesDueDuringAChangeOfTables) {
     }
 }
 
+TEST_F(Leaving, APauseAsTheTableLoadsPutsOffItsFirstReadyUntilTheTableHasStarted) {
+    enterLobby();
+    send(MakeCode::RequestChannelGo("twoCard_2"));
+    drive().until([] { return host().sceneChangePending(); }, "the answer");
+    drive().pause();
+    drive().wait(40);
+    drive().resume();
+    EXPECT_EQ(activeScene(), SceneId::Table);
+    EXPECT_NEAR(secondsUntilRequest(3110), 3, 0.1);
+    drive().wait(4);
+    EXPECT_EQ(server().countOf(3110), 1);
+}
+
 TEST_F(Leaving, IsReservedDuringAHandAndDoneOnFolding) {
     sit("twoCard_2");
     untilMyTurn();
