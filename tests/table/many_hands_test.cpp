@@ -9,7 +9,8 @@ namespace {
 
 constexpr int kSittings = 10;
 
-/// 200 hands of each game, in sittings that go through the five channels. DAROV_HANDS_PER_SITTING sets another count.
+/// 200 hands of each game, in sittings that go through the five channels. DAROV_HANDS_PER_SITTING sets another count,
+/// and DAROV_HANDS_SEED another run.
 class ManyHands : public TableTest, public testing::WithParamInterface<std::tuple<const char*, int>> {
 protected:
     void sitDown() {
@@ -33,7 +34,7 @@ protected:
 };
 
 TEST_P(ManyHands, EndWithTheServersMoneyOnScreen) {
-    options.host.seed = 100 + std::get<int>(GetParam());
+    options.host.seed = numberFromEnvironment("DAROV_HANDS_SEED", 1) * 100 + std::get<int>(GetParam());
     sitDown();
     TablePlayer player(drive(), TablePlayer::Style::Whimsical, options.host.seed);
     const auto playUntilRequest = [&](int code) {
