@@ -185,6 +185,14 @@ protected:
         }
     }
 
+    /// One ready is taken, and a second is a breach.
+    void expectOneReadyDue() {
+        tell(3110);
+        EXPECT_THAT(takeBreaches(), testing::IsEmpty());
+        tell(3110);
+        EXPECT_THAT(takeBreaches(), testing::ElementsAre(3110));
+    }
+
     void awaitTurn() {
         while (table().betting.turn != table().playerSeat) {
             if (next().is_null()) throw std::runtime_error("the player's turn never came");
@@ -428,10 +436,7 @@ TEST_F(ProtocolRules, APauseOwesNoSecondReadyForTheEndItCutShortAndStopsTheClock
     tell(3060);
     pass(60);
     tell(3061);
-    tell(3110);
-    EXPECT_THAT(takeBreaches(), testing::IsEmpty());
-    tell(3110);
-    EXPECT_THAT(takeBreaches(), testing::ElementsAre(3110));
+    expectOneReadyDue();
 }
 
 TEST_F(ProtocolRules, ATurnThatPassedDuringAPauseIsAnsweredOnceAsTheClientReadsOfIt) {
@@ -459,10 +464,7 @@ TEST_F(ProtocolRules, APauseSentAsAHandEndedIsJudgedByTheEndBefore) {
     pass(0.5);
     tell(3061);
     pass(1);
-    tell(3110);
-    EXPECT_THAT(takeBreaches(), testing::IsEmpty());
-    tell(3110);
-    EXPECT_THAT(takeBreaches(), testing::ElementsAre(3110));
+    expectOneReadyDue();
 }
 
 TEST_F(ProtocolRules, ATableSentToAClientPausedOnItsWayIsDrawnOnlyWhenItRunsAgain) {
@@ -472,10 +474,7 @@ TEST_F(ProtocolRules, ATableSentToAClientPausedOnItsWayIsDrawnOnlyWhenItRunsAgai
     pass(40);
     tell(0);
     pass(3);
-    tell(3110);
-    EXPECT_THAT(takeBreaches(), testing::IsEmpty());
-    tell(3110);
-    EXPECT_THAT(takeBreaches(), testing::ElementsAre(3110));
+    expectOneReadyDue();
 }
 
 TEST_F(ProtocolRules, AReadyOrALeaveThatCrossesAChangeOfTablesIsTakenWhereThePlayerSits) {
