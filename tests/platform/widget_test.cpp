@@ -4,6 +4,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text_input.h"
+#include "support/double_tap.h"
 #include "support/host_test.h"
 
 namespace darov {
@@ -61,6 +62,21 @@ TEST_F(WidgetTest, ABackdropStopsTouchesUntilItsPanelLeaves) {
 
     panel->moveOut();
     drive.tap("count");
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(WidgetTest, APanelThatATapRaisesStopsTheNextTapOfTheSameFrame) {
+    // Made first, the panel would lie under the button until the next frame sorts them.
+    const auto panel = stage->add<AnimatedPanel>().named("card");
+    panel->addBackdrop();
+    const auto button = addButton(stage).atDepth(1);
+    drive.frame();
+    button.onTap({"raise", [&] {
+                      ++taps;
+                      panel->depth = 2;
+                      panel->moveIn();
+                  }});
+    tapTwiceAt(drive, kCentre, 0);
     EXPECT_EQ(taps, 1);
 }
 

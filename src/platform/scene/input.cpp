@@ -1,6 +1,8 @@
 #include "platform/scene/input.h"
 
+#include <algorithm>
 #include <ranges>
+#include <vector>
 
 #include "platform/host/host.h"
 #include "platform/host/log.h"
@@ -26,7 +28,13 @@ Node* Input::hitTest(Node& node, Vec2 pointInParent) const {
     // A press effect may shrink a button away from under a finger that has not moved.
     const bool inside = reach.contains(point) || (&node == pressed_.get() && !strayed_);
     if (node.clips && !inside) return nullptr;
-    for (const auto& child : node.children() | std::views::reverse) {
+    // In the order that the next frame draws them: a pop-up raised by the tap before counts for the next one.
+    const auto order = [](const Node* child) { return std::pair(child->depth, child->age_); };
+    std::vector<Node*> children;
+    children.reserve(node.children_.size());
+    for (const auto& child : node.children_) children.push_back(child.get());
+    if (!std::ranges::is_sorted(children, {}, order)) std::ranges::sort(children, {}, order);
+    for (Node* child : children | std::views::reverse) {
         if (Node* hit = hitTest(*child, point)) return hit;
     }
     return node.touchable && inside ? &node : nullptr;
