@@ -291,8 +291,11 @@ const std::vector<Rule>& rules() {
          [](const Facts& facts, const Request&) { return !facts.talk.unanswered.contains(7010); }},
         {{{7020}},
          "only for a mail that is in the box",
+         // Or one that taking all took while its offer, opened before the answer came, still showed.
          [](const Facts& facts, const Request& request) {
-             return std::ranges::count(facts.account().mailbox, request.number("i").value_or(-1), &Mail::index) > 0;
+             const std::int64_t index = request.number("i").value_or(-1);
+             return std::ranges::count(facts.account().mailbox, index, &Mail::index) > 0 ||
+                    facts.talk.takenByAll.contains(index);
          }},
         {{{8010, 8012}},
          "an amount from 1 to what the player holds, within the vault's cap",
@@ -452,6 +455,11 @@ void Referee::heard(const Request& request) {
         case 1020: --talk_.logOutsDue; break;
         case 210: talk_.cardsDealt = false; break;
         case 3040: talk_.saidAt = now; break;
+        case 7020: talk_.takenByAll.erase(request.number("i").value_or(-1)); break;
+        case 7030:
+            talk_.takenByAll.clear();
+            for (const Mail& mail : server_.account().mailbox) talk_.takenByAll.insert(mail.index);
+            break;
         case 3080: talk_.voteAsked = false; break;
         case 3210:
             if (request.flag("join")) owesReady(1);
@@ -566,6 +574,7 @@ void Referee::replied(int code, std::string_view reply) {
         case 1001:
         case 1011: talk_.nicknameAsked = false; break;
         case 201: talk_.cardsDealt = true; break;
+        case 7011: talk_.takenByAll.clear(); break;
         case 6011: talk_.spunAt = now; break;
         case 3011: {
             talk_.hasSat = true;

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,8 @@ struct Conversation {
     bool voteAsked = false;
     DateTime voteAskedAt;
     DateTime spunAt;
+    /// The mails that the last taking of all took, since the box was last opened.
+    std::set<std::int64_t> takenByAll;
     /// A card-open round has been dealt and not yet turned over.
     bool cardsDealt = false;
     /// The requests read since the last replies went out, which the client sent without having seen those.

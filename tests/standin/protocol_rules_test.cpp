@@ -467,6 +467,19 @@ TEST_F(ProtocolRules, APauseSentAsAHandEndedIsJudgedByTheEndBefore) {
     expectOneReadyDue();
 }
 
+TEST_F(ProtocolRules, AnOfferOpenedAsAllWasTakenMayStillClaimItsMailOnce) {
+    account().mailbox.clear();
+    post(account(), Reward::Money, 1'000'000, "선물");
+    const std::string offered = std::to_string(account().mailbox.front().index);
+    ask(7010);
+    // A mail's offer opened in the frame before the answer to taking all was read.
+    ask(7030);
+    ask(7020, {{"i", offered}});
+    EXPECT_THAT(takeBreaches(), testing::IsEmpty());
+    tell(7020, {{"i", offered}});
+    EXPECT_THAT(takeBreaches(), testing::ElementsAre(7020));
+}
+
 TEST_F(ProtocolRules, ATableSentToAClientPausedOnItsWayIsDrawnOnlyWhenItRunsAgain) {
     script() = TableScript::calm(2);
     sit("twoCard_1");
