@@ -28,15 +28,25 @@ Node* Input::hitTest(Node& node, Vec2 pointInParent) const {
     // A press effect may shrink a button away from under a finger that has not moved.
     const bool inside = reach.contains(point) || (&node == pressed_.get() && !strayed_);
     if (node.clips && !inside) return nullptr;
-    // In the order that the next frame draws them: a pop-up raised by the tap before counts for the next one.
-    const auto order = [](const Node* child) { return std::pair(child->depth, child->age_); };
-    std::vector<Node*> children;
-    children.reserve(node.children_.size());
-    for (const auto& child : node.children_) children.push_back(child.get());
-    if (!std::ranges::is_sorted(children, {}, order)) std::ranges::sort(children, {}, order);
-    for (Node* child : children | std::views::reverse) {
-        if (Node* hit = hitTest(*child, point)) return hit;
+    const auto firstHit = [&](const auto& children) -> Node* {
+        for (const auto& child : children | std::views::reverse) {
+            if (Node* hit = hitTest(*child, point)) return hit;
+        }
+        return nullptr;
+    };
+    // In the order that the next frame draws them: a pop-up raised by the tap before counts for the next one. Only
+    // a depth changed since the last frame needs a sorted copy.
+    const auto order = [](const auto& child) { return Node::drawOrder(*child); };
+    Node* hit = nullptr;
+    if (std::ranges::is_sorted(node.children_, {}, order)) {
+        hit = firstHit(node.children_);
+    } else {
+        std::vector<Node*> sorted;
+        for (const auto& child : node.children_) sorted.push_back(child.get());
+        std::ranges::sort(sorted, {}, order);
+        hit = firstHit(sorted);
     }
+    if (hit) return hit;
     return node.touchable && inside ? &node : nullptr;
 }
 

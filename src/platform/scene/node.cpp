@@ -118,7 +118,7 @@ void Node::advanceTree(float seconds) {
 
 void Node::tidyTree() {
     std::erase_if(children_, [](const auto& child) { return child->destroyed_; });
-    const auto order = [](const auto& child) { return std::pair(child->depth, child->age_); };
+    const auto order = [](const auto& child) { return drawOrder(*child); };
     if (!std::ranges::is_sorted(children_, {}, order)) std::ranges::sort(children_, {}, order);
     for (const auto& child : children_) {
         if (!child->children_.empty()) child->tidyTree();

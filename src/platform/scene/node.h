@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/host/weak.h"
@@ -263,6 +264,9 @@ private:
     unsigned childrenAdded_ = 0;
     unsigned age_ = 0;
     bool destroyed_ = false;
+
+    /// Children are drawn by depth, then by age; the last drawn is the first touched.
+    static std::pair<float, unsigned> drawOrder(const Node& node) { return {node.depth, node.age_}; }
 };
 
 /// Calls a copy of a handler, if there is one, so that the handler may replace itself.
