@@ -492,8 +492,7 @@ void Referee::heard(const Request& request) {
             // The client's clock stood still, also for what it was told while paused.
             const auto stood = [&](DateTime since) { return now.secondsSince(std::max(talk_.pausedAt, since)); };
             for (ReadyDue& ready : talk_.readies) {
-                ready.lapses = ready.lapses.plusSeconds(stood(ready.granted));
-                ready.shownUntil = ready.shownUntil.plusSeconds(stood(ready.granted));
+                ready.putOff(stood(ready.granted));
             }
             if (!tables_.state()) talk_.leavingUntil = now.plusSeconds(kSceneChange);
             talk_.resumedAt = now;
@@ -514,8 +513,7 @@ void Referee::tableShown() {
     if (waited <= 0) return;
     for (ReadyDue& ready : talk_.readies) {
         if (ready.granted < talk_.seatedAt) continue;
-        ready.lapses = ready.lapses.plusSeconds(waited);
-        ready.shownUntil = ready.shownUntil.plusSeconds(waited);
+        ready.putOff(waited);
     }
 }
 

@@ -25,6 +25,12 @@ struct ReadyDue {
     DateTime lapses;
     /// Until then the client shows the hand's end that owes it, which a pause or a snapshot only brings forward.
     DateTime shownUntil;
+
+    /// The client's clock stood still this long since it was granted.
+    void putOff(double seconds) {
+        lapses = lapses.plusSeconds(seconds);
+        shownUntil = shownUntil.plusSeconds(seconds);
+    }
 };
 
 /// What has been said on this connection that the account and the table do not show.
